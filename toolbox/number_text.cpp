@@ -1,0 +1,2 @@
+// Numbers to text and back.
+#include "toolbox/number_text.h"
