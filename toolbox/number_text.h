@@ -13,7 +13,10 @@ namespace tvl {
 // exponent form with 5 significant digits (123456 gives "1.2346E5").
 std::string FormatInteger(std::int32_t value);
 
-// Fixed notation with exactly `decimals` decimals, rounded to at most 7
+// Integer in plain decimal, every digit kept.
+std::string FormatDecimal(std::int32_t value);
+
+// Fixed notation with exactly `decimals` decimals (0..255), rounded to at most 7
 // significant digits; more than 7 digits before the point gives exponent form.
 std::string FormatFixed(double value, int decimals);
 
