@@ -29,7 +29,8 @@ struct PedigreeData {
     // Analysis results.
     Array1<std::int32_t, MaxIndividuals> IndividualAtRank;
     Array1<std::int32_t, MaxIndividuals> GenerationAtRank;
-    Array1<std::int32_t, 16> PerGenerationCount;
+    // One entry per generation or, for status 3, per layout row.
+    Array1<std::int32_t, MaxIndividuals> PerGenerationCount;
     std::int32_t GenerationCount = 0;
     std::int32_t PedigreeStatus = 0;  // -1 not analysed yet .. 5
     Array1<Array1<byte, MaxIndividuals>, MaxIndividuals> DoubleLineMatrix;
@@ -41,6 +42,9 @@ struct PedigreeData {
     byte CousinPedigree = 0;
     byte SelfingPedigree = 0;
     byte StudyMenusHeld = 0;
+    // The simulation layout stands in IndividualBox and LoadedBox holds the
+    // calculation boxes it replaced.
+    byte SimulationLayoutShown = 0;
 
     // Inbreeding of each individual.
     Array1<byte, MaxIndividuals> IsInbred;
