@@ -113,8 +113,9 @@ std::string NonFiniteText(double value) {
 
 constexpr char Blank = ' ';
 
+// The digit's value in the base, -1 when it is no digit of that base.
 int DigitValue(char c, int base) {
-    int value = 99;
+    int value = base;
     if (c >= '0' && c <= '9') value = c - '0';
     if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
     if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
@@ -130,9 +131,9 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
     return i;
 }
 
-// The length of the longest prefix that has the form
-// [sign] digits [. digits] [E [sign] digits], with at least one mantissa digit; 0 if none.
-std::size_t DecimalNumberLength(std::string_view text) {
+// True when the whole text has the form [sign] digits [. digits] [E [sign] digits]
+// with at least one digit before the exponent.
+bool IsDecimalNumber(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     const std::size_t wholeStart = i;
@@ -143,15 +144,14 @@ std::size_t DecimalNumberLength(std::string_view text) {
         i = SkipDigits(text, i);
         mantissaDigits += i - fractionStart;
     }
-    if (mantissaDigits == 0) return 0;
+    if (mantissaDigits == 0) return false;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        const std::size_t exponentEnd = SkipDigits(text, j);
-        if (exponentEnd == j) return 0;
-        i = exponentEnd;
+        i = SkipDigits(text, j);
+        if (i == j) return false;
     }
-    return i;
+    return i == text.size();
 }
 
 }  // namespace
@@ -219,7 +219,7 @@ std::optional<double> ParseReal(std::string_view text) {
     const std::size_t first = text.find_first_not_of(Blank);
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(Blank) - first + 1);
-    if (DecimalNumberLength(text) != text.size()) return std::nullopt;
+    if (!IsDecimalNumber(text)) return std::nullopt;
     // from_chars takes a minus sign but not a plus sign.
     if (text.front() == '+') text.remove_prefix(1);
     double value = 0;
