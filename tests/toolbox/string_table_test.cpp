@@ -119,8 +119,9 @@ TEST(StringTable, IdsRunOneToNWithoutHolesAndEveryPairIsFound) {
             ASSERT_LT(std::make_pair(StrGroup(k - 1), StrIndex(k - 1)),
                       std::make_pair(StrGroup(k), StrIndex(k)));
         }
-        const std::string text = TextOfId(k);
+        const std::string text = GetIndString(StrGroup(k), StrIndex(k));
         ASSERT_FALSE(text.empty()) << k;
+        ASSERT_EQ(text, ProgramStringTable()[k - 1].text) << k;  // the longest ones too
         ASSERT_LE(text.size(), kStr255Length) << k;
         stored.insert({StrGroup(k), StrIndex(k)});
     }
