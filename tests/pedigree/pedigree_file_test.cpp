@@ -1,0 +1,252 @@
+// The saved pedigree file: exact bytes, round trips, refused files and saving.
+#include "pedigree/pedigree_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "pedigree/pedigree_analysis.h"
+#include "pedigree/cousin_pedigree.h"
+#include "pedigree_fixtures.h"
+
+namespace tvl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// File text from whitespace-separated values, one per line, after the header.
+std::string FileOf(const std::string& values, std::string_view header = " ped*") {
+    std::string text(header);
+    text += "\r\n";
+    std::istringstream words(values);
+    for (std::string word; words >> word;) text += word + "\r\n";
+    return text;
+}
+
+// Mother 1 and father 2 with their daughter 3.
+const std::string Family =
+    "3  1 0 0 1 3 10 10 42 42  2 0 0 1 3 60 10 92 42  1 1 2 0 35 80 67 112";
+
+void ExpectSamePedigree(const PedigreeData& a, const PedigreeData& b) {
+    ASSERT_EQ(a.IndividualCount, b.IndividualCount);
+    for (int i = 1; i <= MaxIndividuals; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a.IndividualSex[i], b.IndividualSex[i]);
+        EXPECT_EQ(a.IndividualParents[i], b.IndividualParents[i]);
+        EXPECT_EQ(a.offnum[i], b.offnum[i]);
+        EXPECT_EQ(a.IndividualOffspring[i], b.IndividualOffspring[i]);
+        EXPECT_EQ(a.IndividualBox[i], b.IndividualBox[i]);
+        EXPECT_EQ(a.LoadedBox[i], b.LoadedBox[i]);
+    }
+}
+
+// ---- reading and writing text ----
+
+TEST(PedigreeFile, SelfingExampleReadsExactlyAndWritesBackByteForByte) {
+    const std::string example =
+        " ped*\r\n6\r\n"
+        "1\r\n0\r\n0\r\n2\r\n2\r\n2\r\n303\r\n12\r\n335\r\n44\r\n"
+        "1\r\n1\r\n1\r\n2\r\n3\r\n3\r\n303\r\n89\r\n335\r\n121\r\n"
+        "1\r\n2\r\n2\r\n2\r\n4\r\n4\r\n303\r\n163\r\n335\r\n195\r\n"
+        "1\r\n3\r\n3\r\n2\r\n5\r\n5\r\n303\r\n234\r\n335\r\n266\r\n"
+        "1\r\n4\r\n4\r\n2\r\n6\r\n6\r\n303\r\n317\r\n335\r\n349\r\n"
+        "1\r\n5\r\n5\r\n0\r\n303\r\n394\r\n335\r\n426\r\n";
+    auto read = std::make_unique<PedigreeData>();
+    ASSERT_EQ(ParsePedigreeFile(example, *read), PedigreeFault::None);
+    ExpectSamePedigree(*read, *test::MakePedigree(test::StoredTable(4)));
+    EXPECT_EQ(FormatPedigreeFile(*read), example);
+}
+
+TEST(PedigreeFile, StoredPedigreesSurviveSaveAndRead) {
+    std::mt19937 generator(3);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        auto ped = test::MakePedigree(test::StoredTable(k));
+        if (k == 1) RandomiseCousinSexesWith(*ped, [&] { return int(generator() % 32768); });
+        auto read = std::make_unique<PedigreeData>();
+        ASSERT_EQ(ParsePedigreeFile(FormatPedigreeFile(*ped), *read), PedigreeFault::None);
+        ExpectSamePedigree(*read, *ped);
+    }
+}
+
+struct AcceptedCase {
+    const char* name;
+    std::string text;
+    int count;
+};
+
+TEST(PedigreeFile, AcceptsWhatTheReadingRulesAllow) {
+    std::string lfOnly = FileOf(Family);
+    std::erase(lfOnly, '\r');
+    std::string noFinalLineEnd = FileOf(Family);
+    noFinalLineEnd.resize(noFinalLineEnd.size() - 2);
+    std::string blanksAndTrailingText = FileOf(Family);
+    blanksAndTrailingText.replace(blanksAndTrailingText.find("\r\n3\r\n"), 5,
+                                  "\r\n\r\n   3 individuals\r\n");
+    const AcceptedCase cases[] = {
+        {"header followed by more text", FileOf(Family, " ped* written by hand"), 3},
+        {"line feeds only", lfOnly, 3},
+        {"no line end after the last value", noFinalLineEnd, 3},
+        {"empty lines, blanks and text after a value", blanksAndTrailingText, 3},
+        {"no individuals", FileOf("0"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto read = std::make_unique<PedigreeData>();
+        ASSERT_EQ(ParsePedigreeFile(c.text, *read), PedigreeFault::None);
+        EXPECT_EQ(read->IndividualCount, c.count);
+        if (c.count == 3) {
+            EXPECT_EQ(read->IndividualParents[3][2], 2);
+            EXPECT_EQ(read->IndividualBox[3], (Rect{35, 80, 67, 112}));
+        }
+    }
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string text;
+    PedigreeFault fault;
+};
+
+std::vector<RefusedCase> RefusedCases() {
+    using PF = PedigreeFault;
+    return {
+        {"no leading blank in the header", FileOf(Family, "ped*"), PF::NoHeader},
+        {"empty file", "", PF::NoHeader},
+        {"40 individuals", FileOf("40"), PF::BadCount},
+        {"a negative count", FileOf("-3"), PF::BadCount},
+        {"sex 0", FileOf("1  0 0 0 0 10 10 42 42"), PF::BadSex},
+        {"sex 3", FileOf("1  3 0 0 0 10 10 42 42"), PF::BadSex},
+        {"9 offspring", FileOf("1  1 0 0 9 10 10 42 42"), PF::BadOffspringCount},
+        {"offspring 0", FileOf("2  1 0 0 1 0 10 10 42 42  1 1 0 0 60 10 92 42"), PF::BadOffspring},
+        {"offspring above the count",
+         FileOf("2  1 0 0 1 3 10 10 42 42  1 1 0 0 60 10 92 42"), PF::BadOffspring},
+        {"offspring 300 (0 in a byte)",
+         FileOf("2  1 0 0 1 300 10 10 42 42  1 1 0 0 60 10 92 42"), PF::BadOffspring},
+        {"own offspring", FileOf("1  1 0 0 1 1 10 10 42 42"), PF::BadOffspring},
+        {"parent 33", FileOf("1  1 33 0 0 10 10 42 42"), PF::BadParent},
+        {"parent above the count", FileOf("1  1 2 0 0 10 10 42 42"), PF::BadParent},
+        {"own parent", FileOf("1  1 1 1 2 1 1 10 10 42 42"), PF::BadParent},
+        {"male in slot 1 with two parents",
+         FileOf("3  1 0 0 1 3 10 10 42 42  2 0 0 1 3 60 10 92 42  1 2 1 0 35 80 67 112"),
+         PF::ParentOfWrongSex},
+        {"offspring list without the parent slot",
+         FileOf("3  1 0 0 1 3 10 10 42 42  2 0 0 1 3 60 10 92 42  1 0 2 0 35 80 67 112"),
+         PF::LinksDisagree},
+        {"parent slot without the offspring list",
+         FileOf("3  1 0 0 1 3 10 10 42 42  2 0 0 0 60 10 92 42  1 1 2 0 35 80 67 112"),
+         PF::LinksDisagree},
+        {"each the parent of the other",
+         FileOf("2  1 0 2 1 2 10 10 42 42  2 1 0 1 1 60 10 92 42"), PF::OwnAncestor},
+        {"box with right = left", FileOf("1  1 0 0 0 10 10 10 42"), PF::BadBox},
+        {"box with a negative edge", FileOf("1  1 0 0 0 -5 10 42 42"), PF::BadBox},
+        {"box beyond 32767", FileOf("1  1 0 0 0 10 10 40000 42"), PF::BadBox},
+        {"a 12-digit number", FileOf("1  1 0 0 0 10 10 123456789012 42"), PF::NotANumber},
+        {"a text value", FileOf("1  1 0 0 zero 10 10 42 42"), PF::NotANumber},
+        {"digits followed by letters", FileOf("2x"), PF::NotANumber},
+        {"a decimal fraction", FileOf("1  1 0 0 0 10.5 10 42 42"), PF::NotANumber},
+        {"cut short after the first individual", FileOf("2  1 0 0 0 10 10 42 42"), PF::BadSex},
+        {"cut short inside a box", FileOf("1  1 0 0 0 10 10"), PF::BadBox},
+        {"far too long", FileOf(Family) + std::string(MaxPedigreeFileBytes, ' '), PF::TooLong},
+    };
+}
+
+TEST(PedigreeFile, RefusesEveryUnsoundFile) {
+    for (const auto& c : RefusedCases()) {
+        SCOPED_TRACE(c.name);
+        auto read = std::make_unique<PedigreeData>();
+        EXPECT_EQ(ParsePedigreeFile(c.text, *read), c.fault);
+    }
+}
+
+// ---- files on disk ----
+
+class PedigreeFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("tovalin-pedigree-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        current = test::MakePedigree(test::StoredTable(2));
+        before = test::MakePedigree(test::StoredTable(2));
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    static std::string Contents(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder;
+    std::unique_ptr<PedigreeData> current, before;
+};
+
+TEST_F(PedigreeFileOnDisk, RefusedFilesLeaveTheCurrentPedigreeUnchanged) {
+    for (const auto& c : RefusedCases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadPedigreeFileAt(Write("bad.tvp", c.text), *current), c.fault);
+        ExpectSamePedigree(*current, *before);
+    }
+    EXPECT_EQ(ReadPedigreeFileAt((folder / "missing.tvp").string(), *current),
+              PedigreeFault::Unreadable);
+    ExpectSamePedigree(*current, *before);
+}
+
+TEST_F(PedigreeFileOnDisk, ReadReplacesTheWholePedigree) {
+    ASSERT_EQ(ReadPedigreeFileAt(Write("family.tvp", FileOf(Family)), *current),
+              PedigreeFault::None);
+    EXPECT_EQ(current->IndividualCount, 3);
+    EXPECT_EQ(current->LoadedBox[2], (Rect{60, 10, 92, 42}));
+    for (int i = 4; i <= 11; ++i) {
+        EXPECT_EQ(current->offnum[i], 0);
+        EXPECT_EQ(current->IndividualParents[i][1], 0);
+    }
+}
+
+TEST_F(PedigreeFileOnDisk, LongPathsAreUsedWhole) {
+    fs::path deep = folder;
+    while (deep.string().size() < 180) deep /= std::string(40, 'd');
+    fs::create_directories(deep);
+    const std::string path = (deep / std::string(300 - deep.string().size() - 1, 'p')).string();
+    ASSERT_EQ(path.size(), 300u);
+    ASSERT_EQ(WritePedigreeFileAt(path, *before), "");
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(path.substr(0, 255)));
+    auto read = std::make_unique<PedigreeData>();
+    ASSERT_EQ(ReadPedigreeFileAt(path, *read), PedigreeFault::None);
+    ExpectSamePedigree(*read, *before);
+}
+
+TEST_F(PedigreeFileOnDisk, SavingReplacesAnExistingFile) {
+    const std::string path = Write("old.tvp", "old contents");
+    ASSERT_EQ(WritePedigreeFileAt(path, *before), "");
+    EXPECT_EQ(Contents(path), FormatPedigreeFile(*before));
+    EXPECT_FALSE(fs::exists(path + ".saving"));
+}
+
+TEST_F(PedigreeFileOnDisk, AFailedSaveIsReportedAndKeepsTheOldFile) {
+    const std::string path = Write("kept.tvp", "old contents");
+    fs::create_directory(path + ".saving");  // the temporary file cannot be made
+    EXPECT_NE(WritePedigreeFileAt(path, *before), "");
+    EXPECT_EQ(Contents(path), "old contents");
+
+    const fs::path occupied = folder / "occupied";  // a folder cannot be replaced
+    fs::create_directories(occupied / "inside");
+    EXPECT_NE(WritePedigreeFileAt(occupied.string(), *before), "");
+    EXPECT_TRUE(fs::is_directory(occupied / "inside"));
+    EXPECT_FALSE(fs::exists(occupied.string() + ".saving"));
+}
+
+}  // namespace
+}  // namespace tvl
