@@ -1,0 +1,63 @@
+// The bundled font family, loaded from the resources, and the program's font names on it.
+#include "classlib/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+// The resources sit in a static library, so their initialiser must be called by name,
+// outside any namespace.
+static void InitResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace tvl {
+
+namespace {
+
+QString& Family() {
+    static QString family;
+    return family;
+}
+
+}  // namespace
+
+bool LoadBundledFonts() {
+    if (!Family().isEmpty()) return true;
+    if (!QGuiApplication::instance()) return false;
+    InitResources();
+    for (const char* file :
+         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id < 0) continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty() && Family().isEmpty()) Family() = families.first();
+    }
+    return !Family().isEmpty();
+}
+
+QString BundledFamily() {
+    LoadBundledFonts();
+    return Family();
+}
+
+// Every program font name ("System", "MS Sans Serif", "Arial") is the bundled family at
+// the given pixel size, so layouts do not depend on the machine's fonts or DPI.
+QFont ProgramFont(const FontSpec& spec) {
+    QFont font(BundledFamily());
+    font.setPixelSize(std::max(1, spec.pixelSize));
+    font.setBold(spec.bold);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+int TextWidth(const FontSpec& spec, const std::string& text) {
+    return QFontMetrics(ProgramFont(spec)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TextHeight(const FontSpec& spec) {
+    return QFontMetrics(ProgramFont(spec)).height();
+}
+
+}  // namespace tvl

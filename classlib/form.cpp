@@ -1,0 +1,287 @@
+// A form: component list, geometry, modal run, floating mode and overlay.
+#include "classlib/form.h"
+
+#include <QEventLoop>
+#include <QPainter>
+
+#include "classlib/application.h"
+#include "classlib/form_widgets.h"
+#include "classlib/graphic_controls.h"
+#include "classlib/menu.h"
+
+namespace tvl {
+
+TForm::TForm(int tag) : tag_(tag) {
+    widget_ = new FormWidget(this);
+    widget_->resize(320, 240);
+    TApplication::instance().addForm(this);
+}
+
+TForm::~TForm() {
+    if (modalLoop_) modalLoop_->quit();
+    delete widget_.data();
+}
+
+std::string TForm::title() const {
+    return widget_ ? widget_->windowTitle().toStdString() : std::string();
+}
+
+void TForm::setTitle(const std::string& title) {
+    if (widget_) widget_->setWindowTitle(QString::fromStdString(title));
+}
+
+// ---- component list ----
+
+TComponent* TForm::component(int index) const {
+    if (index < 0 || index >= componentCount()) return nullptr;
+    return components_[static_cast<std::size_t>(index)];
+}
+
+int TForm::indexOf(const TComponent* component) const {
+    if (!component) return -1;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i] == component) return static_cast<int>(i);
+    return -1;
+}
+
+void TForm::addComponent(TComponent* component) {
+    components_.emplace_back(component);
+}
+
+void TForm::releaseComponent(TComponent* component) {
+    const int index = indexOf(component);
+    if (index < 0) return;
+    components_.erase(components_.begin() + index);
+    if (auto* control = qobject_cast<TControl*>(component)) control->hide();
+    if (auto* item = qobject_cast<TMenuItem*>(component)) item->setVisible(false);
+    component->deleteLater();
+}
+
+std::vector<TControl*> TForm::windowlessIn(const TPanel* container) const {
+    std::vector<TControl*> controls;
+    for (const auto& component : components_) {
+        auto* control = qobject_cast<TControl*>(component.data());
+        if (control && !control->windowed() && control->parentPanel() == container)
+            controls.push_back(control);
+    }
+    return controls;
+}
+
+FormWidget* TForm::formWidget() const {
+    return widget_;
+}
+QWidget* TForm::clientWidget() const {
+    return widget_ ? widget_->surface() : nullptr;
+}
+
+// ---- geometry ----
+
+int TForm::left() const {
+    return widget_ ? widget_->frameGeometry().x() : 0;
+}
+int TForm::top() const {
+    return widget_ ? widget_->frameGeometry().y() : 0;
+}
+int TForm::width() const {
+    return widget_ ? widget_->frameGeometry().width() : 0;
+}
+int TForm::height() const {
+    return widget_ ? widget_->frameGeometry().height() : 0;
+}
+
+void TForm::setLeft(int left) {
+    if (widget_) widget_->move(left, widget_->frameGeometry().y());
+}
+
+void TForm::setTop(int top) {
+    if (widget_) widget_->move(widget_->frameGeometry().x(), top);
+}
+
+// The outer size includes the frame, whose margins are known only once the window
+// manager has framed the window (none on the offscreen platform).
+void TForm::setOuterSize(int width, int height) {
+    if (!widget_) return;
+    const QSize frame = widget_->frameGeometry().size() - widget_->geometry().size();
+    widget_->resize(std::max(0, width - frame.width()), std::max(0, height - frame.height()));
+}
+
+int TForm::clientWidth() const {
+    return widget_ ? widget_->surface()->width() : 0;
+}
+int TForm::clientHeight() const {
+    return widget_ ? widget_->surface()->height() : 0;
+}
+
+void TForm::setClientSize(int width, int height) {
+    if (!widget_) return;
+    widget_->resize(width, height + widget_->menuBarHeight());
+    widget_->layoutParts();
+}
+
+void TForm::setMinimumClientSize(int width, int height) {
+    if (widget_) widget_->setMinimumSize(width, height + widget_->menuBarHeight());
+}
+
+QPoint TForm::clientToGlobal(QPoint client) const {
+    return widget_ ? widget_->surface()->mapToGlobal(client) : client;
+}
+
+QPoint TForm::globalToClient(QPoint global) const {
+    return widget_ ? widget_->surface()->mapFromGlobal(global) : global;
+}
+
+// ---- visibility ----
+
+bool TForm::visible() const {
+    return widget_ && widget_->isVisible();
+}
+
+void TForm::show() {
+    if (!widget_) return;
+    if (!widget_->isVisible()) invalidate(true);
+    widget_->show();
+    widget_->raise();
+}
+
+void TForm::hide() {
+    if (widget_) widget_->hide();
+}
+
+void TForm::raise() {
+    if (widget_) widget_->raise();
+}
+
+void TForm::setFloating(bool on) {
+    if (!widget_ || floating_ == on) return;
+    floating_ = on;
+    const bool wasVisible = widget_->isVisible();
+    const QPoint position = widget_->pos();
+    TForm* main = TApplication::instance().mainForm();
+    QWidget* parent = (on && main && main != this) ? main->formWidget() : nullptr;
+    Qt::WindowFlags flags = on ? Qt::Tool : Qt::Window;
+    if (on && !parent) flags |= Qt::WindowStaysOnTopHint;
+    widget_->setParent(parent, flags);
+    widget_->move(position);
+    if (wasVisible) widget_->show();
+}
+
+// ---- modal run ----
+
+int TForm::showModal() {
+    QPointer<TForm> self(this);
+    modalResult_ = mrNone;
+    inModalRun_ = true;
+    if (auto& responder = TestSeams().modalResponder) {
+        int result = responder(*this);
+        if (!self) return result ? result : mrCancel;
+        if (result == mrNone) result = modalResult_;
+        if (result == mrNone) result = mrCancel;
+        modalResult_ = result;
+        inModalRun_ = false;
+        return result;
+    }
+    widget_->setWindowModality(Qt::ApplicationModal);
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    while (self && modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
+    if (!self) return mrCancel;
+    modalLoop_ = nullptr;
+    inModalRun_ = false;
+    if (widget_) {
+        widget_->hide();
+        widget_->setWindowModality(Qt::NonModal);
+    }
+    return modalResult_;
+}
+
+void TForm::setModalResult(int result) {
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone) modalLoop_->quit();
+}
+
+void TForm::closeRequested() {
+    if (inModalRun_) {
+        if (closeBox_) setModalResult(mrCancel);
+        return;
+    }
+    if (onClose) {
+        onClose(this);
+        return;
+    }
+    hide();
+}
+
+// ---- appearance ----
+
+void TForm::setColor(QColor colour) {
+    color_ = colour;
+    invalidate();
+}
+
+void TForm::setFont(const FontSpec& font) {
+    font_ = font;
+}
+
+TMainMenu* TForm::menu() const {
+    return menu_;
+}
+
+TMainMenu* TForm::createMenu() {
+    if (!menu_) menu_ = new TMainMenu(this);
+    return menu_;
+}
+
+// ---- painting ----
+
+void TForm::invalidate(bool repaintPaintBoxes) {
+    if (repaintPaintBoxes) {
+        for (const auto& component : components_)
+            if (auto* box = qobject_cast<TPaintBox*>(component.data())) box->redraw();
+    }
+    if (widget_) widget_->surface()->update();
+}
+
+// Pending paint handlers run here, not only from a paint event, so that the result does
+// not depend on when the window system exposes the window.
+void TForm::updateNow() {
+    if (!widget_ || !widget_->isVisible()) return;
+    for (int i = 0; i < componentCount(); ++i) {
+        auto* box = qobject_cast<TPaintBox*>(component(i));
+        if (box && box->repaintPending() && box->showing()) box->runPaint();
+    }
+    if (widget_) widget_->surface()->repaint();
+}
+
+QImage& TForm::overlay() {
+    const QSize size(clientWidth(), clientHeight());
+    if (overlay_.size() != size && size.width() > 0 && size.height() > 0) {
+        QImage resized(size, QImage::Format_ARGB32_Premultiplied);
+        resized.fill(Qt::transparent);
+        if (!overlay_.isNull()) {
+            QPainter painter(&resized);
+            painter.drawImage(0, 0, overlay_);
+        }
+        overlay_ = resized;
+    }
+    return overlay_;
+}
+
+void TForm::overlayChanged() {
+    if (widget_) widget_->surface()->update();
+}
+
+void TForm::clearOverlay() {
+    if (!overlay_.isNull()) overlay_.fill(Qt::transparent);
+    overlayChanged();
+}
+
+QImage TForm::grabClient() {
+    if (!widget_) return {};
+    widget_->layoutParts();
+    return widget_->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace tvl

@@ -1,0 +1,135 @@
+// A form: a top-level window with a Tag, an ordered component list, a modal run and an overlay.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "classlib/component.h"
+
+class QEventLoop;
+#include <vector>
+
+namespace tvl {
+
+class TMainMenu;
+class TForm;
+class FormWidget;
+
+using FormNotifyHandler = std::function<void(TForm* sender)>;
+using FormMouseHandler = std::function<void(TForm* sender, MouseButton, int x, int y)>;
+
+// Modal results: 1 OK, 2 Cancel (also the close box and Escape), 3 ended by a dialog button.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrDialog = 3;
+
+class TForm : public QObject {
+    Q_OBJECT
+  public:
+    // The new form is hidden and joins the end of the application's form list.
+    explicit TForm(int tag);
+    ~TForm() override;
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    std::string title() const;
+    void setTitle(const std::string& title);
+
+    // The component list: definition order, run-time copies appended.
+    int componentCount() const { return static_cast<int>(components_.size()); }
+    // The component at a 0-based position; nil outside the list.
+    TComponent* component(int index) const;
+    int indexOf(const TComponent* component) const;
+    // Takes a component out of the list at once, hides it and deletes it after the
+    // current event, so that it can be released from its own handler.
+    void releaseComponent(TComponent* component);
+
+    // Outer bounds on the screen (frame included) and the client size.
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(int left);
+    void setTop(int top);
+    void setOuterSize(int width, int height);
+    int clientWidth() const;
+    int clientHeight() const;
+    void setClientSize(int width, int height);
+    void setMinimumClientSize(int width, int height);
+
+    bool visible() const;
+    void show();
+    void hide();
+    void raise();
+    // Stay-on-top floating mode: a tool window above the main window; visibility is kept.
+    void setFloating(bool on);
+    bool floating() const { return floating_; }
+    void setCloseBox(bool on) { closeBox_ = on; }
+    bool closeBox() const { return closeBox_; }
+
+    // Runs the form modally and returns its modal result (1, 2 or 3).
+    int showModal();
+    bool inModalRun() const { return inModalRun_; }
+    int modalResult() const { return modalResult_; }
+    // Ends a running modal run after the current event.
+    void setModalResult(int result);
+
+    QColor color() const { return color_; }
+    void setColor(QColor colour);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& font);
+
+    TMainMenu* menu() const;
+    TMainMenu* createMenu();
+
+    // Paints pending areas at once, running the paint handlers of paint boxes marked for it.
+    void updateNow();
+    // Schedules a repaint of the whole client area; with repaintPaintBoxes the paint boxes
+    // are cleared and their handlers run as for a repaint that the program causes.
+    void invalidate(bool repaintPaintBoxes = false);
+    // The overlay: window-level copies drawn above the windowless controls (ARGB, client size).
+    QImage& overlay();
+    void overlayChanged();
+    void clearOverlay();
+    // The composed client area as it shows (controls and overlay), RGB32.
+    QImage grabClient();
+
+    QPoint clientToGlobal(QPoint client) const;
+    QPoint globalToClient(QPoint global) const;
+
+    FormNotifyHandler onClick;
+    FormMouseHandler onMouseDown;
+    FormMouseHandler onMouseUp;
+    // Called when the user closes a form that is not in a modal run (the close box);
+    // without it the form is hidden.
+    FormNotifyHandler onClose;
+
+    // Windowless controls whose container is the given panel (nil: the client area).
+    std::vector<TControl*> windowlessIn(const TPanel* container) const;
+    FormWidget* formWidget() const;
+    QWidget* clientWidget() const;
+
+  private:
+    friend class TComponent;
+    friend class FormWidget;
+    void addComponent(TComponent* component);
+    void closeRequested();
+
+    int tag_ = 0;
+    std::vector<QPointer<TComponent>> components_;
+    QPointer<FormWidget> widget_;
+    QPointer<TMainMenu> menu_;
+    bool floating_ = false;
+    bool closeBox_ = true;
+    bool inModalRun_ = false;
+    int modalResult_ = mrNone;
+    QEventLoop* modalLoop_ = nullptr;
+    QColor color_ = Qt::white;
+    FontSpec font_;
+    QImage overlay_;
+};
+
+}  // namespace tvl

@@ -1,0 +1,227 @@
+// Qt widgets behind forms and panels: painting and hit-testing of the windowless controls.
+#include "classlib/form_widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "classlib/graphic_controls.h"
+
+namespace tvl {
+
+MouseButton ToMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::Left;
+    }
+}
+
+// ---- windowless controls of one container ----
+
+void WindowlessHost::paintControls(QPainter& painter) {
+    if (!form_) return;
+    for (TControl* control : form_->windowlessIn(panel_)) {
+        if (!control->visible()) continue;
+        painter.save();
+        painter.setClipRect(control->bounds());
+        control->paint(painter);
+        painter.restore();
+    }
+}
+
+TControl* WindowlessHost::controlAt(QPoint point) const {
+    if (!form_) return nullptr;
+    auto controls = form_->windowlessIn(panel_);
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        TControl* control = *it;
+        if (control->visible() && control->enabled() && control->bounds().contains(point))
+            return control;
+    }
+    return nullptr;
+}
+
+bool WindowlessHost::stillListed(const TControl* control) const {
+    return control && form_ && form_->indexOf(control) >= 0;
+}
+
+void WindowlessHost::containerMouse(bool press, QMouseEvent* event) {
+    const MouseButton button = ToMouseButton(event->button());
+    const QPoint at = event->position().toPoint();
+    if (panel_) {
+        TPanel* panel = panel_;
+        auto& handler = press ? panel->onMouseDown : panel->onMouseUp;
+        if (handler) handler(panel, button, at.x(), at.y());
+        if (!press && panel_ && panel_->onClick) panel_->onClick(panel_);
+        return;
+    }
+    if (!form_) return;
+    TForm* form = form_;
+    auto& handler = press ? form->onMouseDown : form->onMouseUp;
+    if (handler) handler(form, button, at.x(), at.y());
+    if (!press && form_ && form_->onClick) form_->onClick(form_);
+}
+
+void WindowlessHost::mousePress(QWidget*, QMouseEvent* event) {
+    doubleClicked_ = false;
+    captured_ = controlAt(event->position().toPoint());
+    if (!captured_) {
+        containerMouse(true, event);
+        return;
+    }
+    TControl* control = captured_;
+    const QPoint at = event->position().toPoint() - control->bounds().topLeft();
+    if (control->onMouseDown)
+        control->onMouseDown(control, ToMouseButton(event->button()), at.x(), at.y());
+}
+
+void WindowlessHost::mouseRelease(QWidget*, QMouseEvent* event) {
+    QPointer<TControl> control = captured_;
+    captured_ = nullptr;
+    if (!control) {
+        containerMouse(false, event);
+        return;
+    }
+    // A control released by its own handler gets no further events.
+    if (!stillListed(control)) return;
+    const QPoint point = event->position().toPoint();
+    const QPoint at = point - control->bounds().topLeft();
+    if (control->onMouseUp)
+        control->onMouseUp(control, ToMouseButton(event->button()), at.x(), at.y());
+    if (!control || !stillListed(control) || doubleClicked_) return;
+    if (control->bounds().contains(point) && control->onClick) control->onClick(control);
+}
+
+// The second press of a double-click: the double-click handler first, then mouse-down.
+void WindowlessHost::mouseDoubleClick(QWidget*, QMouseEvent* event) {
+    QPointer<TControl> control = controlAt(event->position().toPoint());
+    captured_ = control;
+    doubleClicked_ = true;
+    if (!control) {
+        containerMouse(true, event);
+        return;
+    }
+    if (control->onDblClick) control->onDblClick(control);
+    if (!control || !stillListed(control)) return;
+    const QPoint at = event->position().toPoint() - control->bounds().topLeft();
+    if (control->onMouseDown)
+        control->onMouseDown(control, ToMouseButton(event->button()), at.x(), at.y());
+}
+
+// ---- client surface ----
+
+ClientSurface::ClientSurface(TForm* form, QWidget* parent)
+    : QWidget(parent), form_(form), host_(form, nullptr) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientSurface::paintEvent(QPaintEvent*) {
+    if (!form_) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), form_->color());
+    host_.paintControls(painter);
+    if (form_ && !form_->overlay().isNull()) painter.drawImage(0, 0, form_->overlay());
+}
+
+void ClientSurface::mousePressEvent(QMouseEvent* event) {
+    host_.mousePress(this, event);
+}
+void ClientSurface::mouseReleaseEvent(QMouseEvent* event) {
+    host_.mouseRelease(this, event);
+}
+void ClientSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    host_.mouseDoubleClick(this, event);
+}
+
+// ---- top-level window ----
+
+FormWidget::FormWidget(TForm* form) : QWidget(nullptr), form_(form) {
+    surface_ = new ClientSurface(form, this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+QMenuBar* FormWidget::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        layoutParts();
+    }
+    return menuBar_;
+}
+
+int FormWidget::menuBarHeight() const {
+    return menuBar_ ? menuBar_->sizeHint().height() : 0;
+}
+
+void FormWidget::layoutParts() {
+    const int bar = menuBarHeight();
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), bar);
+    surface_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+}
+
+void FormWidget::resizeEvent(QResizeEvent*) {
+    layoutParts();
+    if (form_) form_->invalidate(true);
+}
+
+void FormWidget::showEvent(QShowEvent*) {
+    layoutParts();
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (form_) form_->closeRequested();
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    if (!form_) return;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (!enter && !escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const ButtonKind wanted = enter ? ButtonKind::OK : ButtonKind::Cancel;
+    for (int i = 0; i < form_->componentCount(); ++i) {
+        auto* button = qobject_cast<TButton*>(form_->component(i));
+        if (button && button->kind() == wanted && button->showing() && button->enabled()) {
+            button->click();
+            return;
+        }
+    }
+    if (escape && form_->inModalRun() && form_->closeBox()) form_->setModalResult(mrCancel);
+}
+
+// ---- panel ----
+
+PanelWidget::PanelWidget(TForm* form, TPanel* panel, QWidget* parent)
+    : QFrame(parent), panel_(panel), host_(form, panel) {}
+
+void PanelWidget::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        QColor background = panel_ ? panel_->color() : QColor();
+        if (!background.isValid() && panel_ && panel_->owner())
+            background = panel_->owner()->color();
+        painter.fillRect(rect(), background.isValid() ? background : QColor(Qt::white));
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    host_.paintControls(painter);
+}
+
+void PanelWidget::mousePressEvent(QMouseEvent* event) {
+    host_.mousePress(this, event);
+}
+void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    host_.mouseRelease(this, event);
+}
+void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    host_.mouseDoubleClick(this, event);
+}
+
+}  // namespace tvl

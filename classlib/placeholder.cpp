@@ -1,1 +1,0 @@
-// Class-library stand-in over Qt.

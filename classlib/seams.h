@@ -1,0 +1,69 @@
+// Test seams of the class-library stand-in: each is off by default and set only by tests.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tvl {
+
+class TForm;
+
+enum class AlertKind { Information, Error, Warning };
+
+struct FileDialogRequest {
+    bool save = false;
+    std::string filter;            // e.g. "Tovalin Pedigree File (*.tvp)"
+    std::string defaultExtension;  // without the dot; empty: none added
+    std::string proposedName;
+};
+
+// Scripted pointer: positions in screen coordinates and the button state that the
+// polled mouse loops read instead of the real pointer.
+struct PointerState {
+    QPoint globalPosition;
+    bool buttonDown = false;
+};
+
+struct ScreenInfo {
+    int width = 1024;
+    int height = 768;
+    int logicalDpi = 96;
+};
+
+struct Seams {
+    // Called instead of the modal loop. It may set control states or click a button;
+    // it returns the modal result, or 0 to take the result that a clicked button set.
+    std::function<int(TForm&)> modalResponder;
+    // Records message-box texts and kinds instead of showing the boxes.
+    std::function<void(AlertKind, const std::string&)> alertSink;
+    // Returns the chosen path, or nothing for a cancelled dialog.
+    std::function<std::optional<std::string>(const FileDialogRequest&)> fileDialog;
+    // Returns the chosen colour, or nothing for a cancelled dialog.
+    std::function<std::optional<QColor>(QColor start)> colourDialog;
+    // Millisecond clock.
+    std::function<std::uint32_t()> clock;
+    // Pointer source for the polled mouse loops.
+    std::function<PointerState()> pointer;
+    // Random seed used in place of the clock at start-up.
+    std::optional<std::int32_t> seed;
+    // Screen size and logical DPI.
+    std::optional<ScreenInfo> screen;
+    // Called by ExitProgram instead of ending the process; ExitProgram then throws
+    // ProgramExit so that the test's call unwinds.
+    std::function<void(int code)> exitHook;
+};
+
+// The one set of seams; tests assign members and call ResetSeams when done.
+Seams& TestSeams();
+void ResetSeams();
+
+// Thrown by ExitProgram when a test has set the exit hook.
+struct ProgramExit {
+    int code = 0;
+};
+
+}  // namespace tvl

@@ -1,0 +1,180 @@
+// Forms: the application's form list, release, modal results, keys and floating mode.
+#include <QTimer>
+
+#include "classlib/form_widgets.h"
+#include "classlib/input_simulation.h"
+#include "classlib/menu.h"
+#include "classlib/windowed_controls.h"
+#include "classlib_fixture.h"
+
+namespace tvl {
+namespace {
+
+using FormListTest = ClasslibTest;
+
+TEST_F(FormListTest, FormsAreFoundInCreationOrderAndLeaveAtOnceWhenReleased) {
+    auto* main = new TForm(753);
+    auto* first = new TForm(300);
+    auto* second = new TForm(300);
+    auto& app = TApplication::instance();
+    EXPECT_EQ(app.mainForm(), main);
+    EXPECT_EQ(app.findForm(300), first);
+    EXPECT_EQ(app.findForm(999), nullptr);
+
+    QPointer<TForm> released = first;
+    app.releaseForm(first);
+    EXPECT_EQ(app.findForm(300), second);  // gone from the search before it is deleted
+    EXPECT_FALSE(released.isNull());
+    EXPECT_FALSE(released->visible());
+    FlushDeletes();
+    EXPECT_TRUE(released.isNull());
+    EXPECT_EQ(app.forms(), (std::vector<TForm*>{main, second}));
+}
+
+TEST_F(FormListTest, ReleasedComponentLeavesTheListAtOnce) {
+    auto* form = new TForm(400);
+    auto* a = new TEdit(form);
+    auto* b = new TEdit(form);
+    QPointer<TEdit> gone = a;
+    form->releaseComponent(a);
+    EXPECT_EQ(form->componentCount(), 1);
+    EXPECT_EQ(form->component(0), b);
+    EXPECT_EQ(form->component(1), nullptr);
+    EXPECT_EQ(form->component(-1), nullptr);
+    EXPECT_EQ(form->indexOf(a), -1);
+    FlushDeletes();
+    EXPECT_TRUE(gone.isNull());
+}
+
+// ---- modal runs ----
+
+class ModalTest : public ClasslibTest {
+  protected:
+    void SetUp() override {
+        ClasslibTest::SetUp();
+        form = new TForm(223);
+        form->setClientSize(200, 120);
+        ok = new TButton(form);
+        ok->setKind(ButtonKind::OK);
+        ok->setBounds(10, 80, 60, 25);
+        cancel = new TButton(form);
+        cancel->setKind(ButtonKind::Cancel);
+        cancel->setBounds(80, 80, 60, 25);
+        plain = new TButton(form);
+        plain->setBounds(150, 80, 40, 25);
+    }
+    // Runs the form's real modal loop with the given action posted into it.
+    int runWith(std::function<void()> action) {
+        QTimer::singleShot(0, [action] { action(); });
+        return form->showModal();
+    }
+
+  public:
+    TForm* form = nullptr;
+    TButton* ok = nullptr;
+    TButton* cancel = nullptr;
+    TButton* plain = nullptr;
+};
+
+TEST_F(ModalTest, ResponderClicksGiveTheButtonsResults) {
+    struct Case {
+        const char* name;
+        std::function<void(ModalTest&)> click;
+        int expected;
+    };
+    const Case cases[] = {
+        {"OK button", [](ModalTest& t) { t.ok->click(); }, mrOk},
+        {"Cancel button", [](ModalTest& t) { t.cancel->click(); }, mrCancel},
+        {"dialog button",
+         [](ModalTest& t) {
+             t.plain->onClick = [f = t.form](TComponent*) { f->setModalResult(mrDialog); };
+             t.plain->click();
+         },
+         mrDialog},
+        // A Cancel-kind button whose handler also ends the run as a dialog button.
+        {"Close case",
+         [](ModalTest& t) {
+             t.cancel->onClick = [f = t.form](TComponent*) { f->setModalResult(mrDialog); };
+             t.cancel->click();
+         },
+         mrDialog},
+    };
+    for (const auto& c : cases) {
+        TestSeams().modalResponder = [&](TForm&) {
+            c.click(*this);
+            return mrNone;
+        };
+        EXPECT_EQ(form->showModal(), c.expected) << c.name;
+        EXPECT_FALSE(form->inModalRun()) << c.name;
+    }
+}
+
+TEST_F(ModalTest, RealLoopEndsByCloseBoxKeysAndButtons) {
+    EXPECT_EQ(runWith([this] { SendClose(*form); }), mrCancel);
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(runWith([this] { SendClick(*form, QPoint(20, 90)); }), mrOk);
+    EXPECT_EQ(runWith([this] { SendKey(*form, KeyCode::Escape); }), mrCancel);
+    EXPECT_EQ(runWith([this] { SendKey(*form, KeyCode::Enter); }), mrOk);
+}
+
+TEST_F(ModalTest, EnterAndEscapeReachOnlyOkAndCancelKindButtons) {
+    int plainClicks = 0;
+    plain->onClick = [&](TComponent*) { ++plainClicks; };
+    ok->setKind(ButtonKind::Plain);
+    cancel->setKind(ButtonKind::Plain);
+    form->setCloseBox(false);
+    // Enter and Escape do nothing here; the plain button then ends the run.
+    plain->setModalResult(mrDialog);
+    const int result = runWith([this] {
+        SendKey(*form, KeyCode::Enter);
+        SendKey(*form, KeyCode::Escape);
+        QTimer::singleShot(0, [this] { plain->click(); });
+    });
+    EXPECT_EQ(result, mrDialog);
+    EXPECT_EQ(plainClicks, 1);
+}
+
+TEST_F(ModalTest, FormReleasedFromItsOwnButtonDuringTheRun) {
+    QPointer<TForm> guard = form;
+    ok->onClick = [this](TComponent*) { TApplication::instance().releaseForm(form); };
+    runWith([this] { SendClick(*form, QPoint(20, 90)); });
+    EXPECT_EQ(TApplication::instance().findForm(223), nullptr);
+    FlushDeletes();
+    EXPECT_TRUE(guard.isNull());
+}
+
+// ---- floating mode ----
+
+TEST_F(FormListTest, FloatingFormKeepsItsVisibilityAndStaysAboveTheMainWindow) {
+    auto* main = new TForm(753);
+    main->show();
+    auto* hidden = new TForm(210);
+    auto* shown = new TForm(220);
+    shown->show();
+    hidden->setFloating(true);
+    shown->setFloating(true);
+    EXPECT_FALSE(hidden->visible());
+    EXPECT_TRUE(shown->visible());
+    EXPECT_TRUE(shown->floating());
+    EXPECT_EQ(shown->formWidget()->parentWidget(), main->formWidget());
+}
+
+TEST_F(FormListTest, ClientSizeExcludesTheMenuBarAndOuterSizeIncludesIt) {
+    auto* form = new TForm(753);
+    form->createMenu()->addMenu(102, 102, "File");
+    form->setClientSize(400, 300);
+    EXPECT_EQ(form->clientWidth(), 400);
+    EXPECT_EQ(form->clientHeight(), 300);
+    EXPECT_GT(form->height(), 300);
+    form->setOuterSize(500, 400);
+    EXPECT_EQ(form->width(), 500);
+    EXPECT_EQ(form->height(), 400);
+    EXPECT_LT(form->clientHeight(), 400);
+    form->setLeft(30);
+    form->setTop(40);
+    EXPECT_EQ(form->left(), 30);
+    EXPECT_EQ(form->top(), 40);
+}
+
+}  // namespace
+}  // namespace tvl

@@ -1,0 +1,107 @@
+// Test seams: each seam replaces its real service.
+#include "classlib/dialogs.h"
+#include "classlib/fonts.h"
+#include "classlib_fixture.h"
+
+namespace tvl {
+namespace {
+
+using SeamsTest = ClasslibTest;
+
+TEST_F(SeamsTest, AlertSinkRecordsKindAndText) {
+    std::vector<std::pair<AlertKind, std::string>> alerts;
+    TestSeams().alertSink = [&](AlertKind kind, const std::string& text) {
+        alerts.emplace_back(kind, text);
+    };
+    ShowMessageBox(AlertKind::Warning, "Window 999 not found etc");
+    ShowMessageBox(AlertKind::Error, "x");
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[0],
+              std::make_pair(AlertKind::Warning, std::string("Window 999 not found etc")));
+    EXPECT_EQ(alerts[1].first, AlertKind::Error);
+}
+
+TEST_F(SeamsTest, FileDialogProviderAnswersForTheDialog) {
+    FileDialogRequest seen;
+    TestSeams().fileDialog = [&](const FileDialogRequest& request) -> std::optional<std::string> {
+        seen = request;
+        if (request.save) return std::nullopt;
+        return std::string(300, 'a');
+    };
+    EXPECT_EQ(RunFileDialog({false, "Tovalin Pedigree File (*.tvp)", "tvp", ""}),
+              std::string(300, 'a'));
+    EXPECT_EQ(seen.defaultExtension, "tvp");
+    EXPECT_EQ(RunFileDialog({true, "", "", "family.tvp"}), std::nullopt);
+    EXPECT_EQ(seen.proposedName, "family.tvp");
+}
+
+TEST_F(SeamsTest, ColourDialogOpensWithTheColourItReturnedLast) {
+    std::vector<QColor> starts;
+    TestSeams().colourDialog = [&](QColor start) -> std::optional<QColor> {
+        starts.push_back(start);
+        if (starts.size() == 2) return std::nullopt;
+        return QColor(Qt::red);
+    };
+    EXPECT_EQ(RunColourDialog(), QColor(Qt::red));
+    EXPECT_EQ(RunColourDialog(), std::nullopt);
+    RunColourDialog();
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(starts[1], QColor(Qt::red));
+    EXPECT_EQ(starts[2], QColor(Qt::red));  // a cancel leaves the remembered colour
+}
+
+TEST_F(SeamsTest, ClockSeedScreenAndPointerComeFromTheSeams) {
+    auto& app = TApplication::instance();
+    TestSeams().clock = [] { return 1017u; };
+    EXPECT_EQ(app.milliseconds(), 1017u);
+    EXPECT_EQ(app.startupSeed(), 61);  // sixtieths of a second
+    TestSeams().seed = -5;
+    EXPECT_EQ(app.startupSeed(), -5);
+    TestSeams().screen = ScreenInfo{1280, 1024, 120};
+    EXPECT_EQ(app.screen().width, 1280);
+    EXPECT_EQ(app.screen().logicalDpi, 120);
+    TestSeams().pointer = [] { return PointerState{QPoint(7, 9), true}; };
+    EXPECT_EQ(app.pointer().globalPosition, QPoint(7, 9));
+    EXPECT_TRUE(app.pointer().buttonDown);
+}
+
+TEST_F(SeamsTest, ExitHookRecordsTheCodeAndUnwinds) {
+    int code = -1;
+    TestSeams().exitHook = [&](int c) { code = c; };
+    bool after = false;
+    try {
+        TApplication::instance().exitProgram(0);
+        after = true;
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(after);
+}
+
+TEST_F(SeamsTest, ModalResponderReplacesTheModalLoop) {
+    auto* form = new TForm(240);
+    TForm* seen = nullptr;
+    TestSeams().modalResponder = [&](TForm& f) {
+        seen = &f;
+        return mrOk;
+    };
+    EXPECT_EQ(form->showModal(), mrOk);
+    EXPECT_EQ(seen, form);
+    EXPECT_FALSE(form->visible());
+}
+
+TEST(FontsTest, ProgramFontNamesMapOntoTheBundledFamilyAtFixedPixelSizes) {
+    TApplication::instance();
+    EXPECT_EQ(BundledFamily(), QString("Liberation Sans"));
+    for (const char* name : {"System", "MS Sans Serif", "Arial"}) {
+        const QFont font = ProgramFont(FontSpec{name, 16, false});
+        EXPECT_EQ(font.family(), QString("Liberation Sans")) << name;
+        EXPECT_EQ(font.pixelSize(), 16) << name;
+    }
+    EXPECT_GT(TextWidth(FontSpec{"Arial", 16, false}, "Study gene sharing"),
+              TextWidth(FontSpec{"Arial", 11, false}, "Study gene sharing"));
+}
+
+}  // namespace
+}  // namespace tvl
