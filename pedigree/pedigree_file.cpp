@@ -20,13 +20,15 @@ void AddLine(std::string& text, std::int32_t value) {
 
 // ---- reading ----
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Successive integers of the file after its header line: blanks and empty
 // lines before a value are skipped, the rest of its line after it is ignored,
 // and a value past the end of the file reads as 0.
 class ValueReader {
-public:
+  public:
     explicit ValueReader(std::string_view text) : text_(text) {}
 
     bool SkipHeader() {
@@ -48,7 +50,7 @@ public:
         return ok;
     }
 
-private:
+  private:
     void SkipRestOfLine() {
         while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
         if (pos_ < text_.size()) ++pos_;

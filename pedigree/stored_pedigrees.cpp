@@ -53,4 +53,11 @@ PedigreeFault ReadStoredPedigree(const StringListText& text, int k, PedigreeData
     return PedigreeFault::None;
 }
 
+PedigreeFault LoadStoredPedigreeInto(const StringListText& text, int k,
+                                     const RandomSource& randomValue, PedigreeData& into) {
+    if (PedigreeFault f = ReadStoredPedigree(text, k, into); f != PedigreeFault::None) return f;
+    if (k == FirstCousinChoice) RandomiseCousinSexesWith(into, randomValue);
+    return CheckPedigree(into);
+}
+
 }  // namespace tvl

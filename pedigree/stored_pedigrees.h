@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "pedigree/cousin_pedigree.h"
 #include "pedigree/pedigree_check.h"
 
 namespace tvl {
@@ -33,5 +34,11 @@ std::int32_t GetIndNumber(const StringListText& text, int group, int index);
 // links are checked by CheckPedigree afterwards (the first-cousin pedigree
 // after its sexes have been drawn).
 PedigreeFault ReadStoredPedigree(const StringListText& text, int k, PedigreeData& into);
+
+// Reads stored pedigree k and checks it completely, as a file is checked. The
+// first-cousin pedigree gets its random sexes first: as stored, its parent
+// slots do not match its sexes.
+PedigreeFault LoadStoredPedigreeInto(const StringListText& text, int k,
+                                     const RandomSource& randomValue, PedigreeData& into);
 
 }  // namespace tvl

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ped->PedigreeStatus <= StatusTooLargeForCalculation);
     const LayoutFrame frame{1024, 768, {632, 368, 732, 458}};
     if (ped->PedigreeStatus == StatusConsistent || ped->PedigreeStatus == StatusLayoutRows) {
-        LayoutResult result = LayOutGenerationsIn(*ped, ped->IndividualBox, SimulationLayout, frame);
+        LayoutResult result =
+            LayOutGenerationsIn(*ped, ped->IndividualBox, SimulationLayout, frame);
         Require(result != LayoutResult::BeyondLimits);
         for (int i = 1; result == LayoutResult::Done && i <= ped->IndividualCount; ++i) {
             const Rect& box = ped->IndividualBox[i];

@@ -50,8 +50,8 @@ TEST(LayOutGenerations, SelfingLaysOutAsOneColumn) {
     auto ped = AnalysedStored(4);
     ASSERT_EQ(LayOutGenerationsIn(*ped, ped->IndividualBox, SimulationLayout, Screen),
               LayoutResult::Done);
-    ExpectBoxes(ped->IndividualBox, {416, 416, 416, 416, 416, 416},
-                {10, 130, 250, 370, 490, 610}, 173, 44);
+    ExpectBoxes(ped->IndividualBox, {416, 416, 416, 416, 416, 416}, {10, 130, 250, 370, 490, 610},
+                173, 44);
 }
 
 TEST(LayOutGenerations, ThumbnailGapFollowsTheLargestGeneration) {
@@ -122,7 +122,8 @@ TEST(LayOutGenerations, NothingIsLaidOutBeyondTheLimitsOrBelowTwoGenerations) {
         auto ped = test::MakePedigree(c.table);
         AnalysePedigreeData(*ped);
         const auto before = ped->IndividualBox;
-        EXPECT_EQ(LayOutGenerationsIn(*ped, ped->IndividualBox, SimulationLayout, Screen), c.result);
+        EXPECT_EQ(LayOutGenerationsIn(*ped, ped->IndividualBox, SimulationLayout, Screen),
+                  c.result);
         EXPECT_EQ(ped->IndividualBox, before);
     }
 }

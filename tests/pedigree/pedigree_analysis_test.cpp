@@ -21,7 +21,9 @@ using test::WithOffspring;
 constexpr int F = Female, M = Male;
 
 // Top of a symbol in layout row r.
-int RowTop(int r) { return 10 + 80 * (r - 1); }
+int RowTop(int r) {
+    return 10 + 80 * (r - 1);
+}
 
 std::unique_ptr<PedigreeData> Analysed(const PersonTable& table) {
     auto ped = MakePedigree(table);
@@ -95,7 +97,9 @@ std::vector<StatusCase> StatusCases() {
         {"one individual", {{F, Box(100, 10), 0, 0, {}}}, StatusAtMostOne, 0, 0},
         {"two without descent lines",
          {{F, Box(100, 10), 0, 0, {}}, {M, Box(200, 10), 0, 0, {}}},
-         StatusNoOffspring, 1, 0},
+         StatusNoOffspring,
+         1,
+         0},
         {"an unconnected individual beside a family",
          WithOffspring({{F, Box(100, RowTop(1)), 0, 0, {}},
                         {M, Box(200, RowTop(1)), 0, 0, {}},
@@ -206,7 +210,8 @@ TEST(AnalysePedigree, LinksThatDisagreeStillEndTheAnalysis) {
 TEST(ComputeReadingOrder, BottomsTwentyApartShareARowTwentyOneDoNot) {
     for (int distance : {20, 21}) {
         SCOPED_TRACE(distance);
-        auto ped = MakePedigree({{F, Box(200, 10), 0, 0, {}}, {M, Box(100, 10 + distance), 0, 0, {}}});
+        auto ped =
+            MakePedigree({{F, Box(200, 10), 0, 0, {}}, {M, Box(100, 10 + distance), 0, 0, {}}});
         IndividualList order;
         ComputeReadingOrder(*ped, order);
         bool sameRow = distance == 20;
@@ -273,7 +278,8 @@ TEST(AnalysePedigree, ResultsDoNotDependOnTheNumbering) {
             for (int i = 1; i <= n; ++i) {
                 EXPECT_EQ(ped->ReadingRank[at(i)], original->ReadingRank[i]);
                 for (int j = 1; j <= n; ++j)
-                    EXPECT_EQ(ped->DoubleLineMatrix[at(i)][at(j)], original->DoubleLineMatrix[i][j]);
+                    EXPECT_EQ(ped->DoubleLineMatrix[at(i)][at(j)],
+                              original->DoubleLineMatrix[i][j]);
             }
         }
     }
@@ -291,9 +297,8 @@ TEST(StudiesPossible, OnlyForTwoOrMoreIndividualsWithoutTooLongALine) {
 
 TEST(CountPedigreeGeneSets, FounderInheritedAndEmptySets) {
     // 1 founder, 2 with a known mother only, 3 with both parents known.
-    auto ped = MakePedigree(WithOffspring({{F, Box(0, 10), 0, 0, {}},
-                                           {M, Box(100, 10), 1, 0, {}},
-                                           {F, Box(200, 10), 1, 2, {}}}));
+    auto ped = MakePedigree(WithOffspring(
+        {{F, Box(0, 10), 0, 0, {}}, {M, Box(100, 10), 1, 0, {}}, {F, Box(200, 10), 1, 2, {}}}));
     Array1<Array1<byte, 2>, MaxIndividuals> present{};
     present[1][1] = present[1][2] = 1;  // two founder sets
     present[2][1] = present[2][2] = 1;  // one inherited, one founder

@@ -8,8 +8,8 @@
 #include <random>
 #include <sstream>
 
-#include "pedigree/pedigree_analysis.h"
 #include "pedigree/cousin_pedigree.h"
+#include "pedigree/pedigree_analysis.h"
 #include "pedigree_fixtures.h"
 
 namespace tvl {
@@ -27,8 +27,7 @@ std::string FileOf(const std::string& values, std::string_view header = " ped*")
 }
 
 // Mother 1 and father 2 with their daughter 3.
-const std::string Family =
-    "3  1 0 0 1 3 10 10 42 42  2 0 0 1 3 60 10 92 42  1 1 2 0 35 80 67 112";
+const std::string Family = "3  1 0 0 1 3 10 10 42 42  2 0 0 1 3 60 10 92 42  1 1 2 0 35 80 67 112";
 
 void ExpectSamePedigree(const PedigreeData& a, const PedigreeData& b) {
     ASSERT_EQ(a.IndividualCount, b.IndividualCount);
@@ -122,10 +121,10 @@ std::vector<RefusedCase> RefusedCases() {
         {"sex 3", FileOf("1  3 0 0 0 10 10 42 42"), PF::BadSex},
         {"9 offspring", FileOf("1  1 0 0 9 10 10 42 42"), PF::BadOffspringCount},
         {"offspring 0", FileOf("2  1 0 0 1 0 10 10 42 42  1 1 0 0 60 10 92 42"), PF::BadOffspring},
-        {"offspring above the count",
-         FileOf("2  1 0 0 1 3 10 10 42 42  1 1 0 0 60 10 92 42"), PF::BadOffspring},
-        {"offspring 300 (0 in a byte)",
-         FileOf("2  1 0 0 1 300 10 10 42 42  1 1 0 0 60 10 92 42"), PF::BadOffspring},
+        {"offspring above the count", FileOf("2  1 0 0 1 3 10 10 42 42  1 1 0 0 60 10 92 42"),
+         PF::BadOffspring},
+        {"offspring 300 (0 in a byte)", FileOf("2  1 0 0 1 300 10 10 42 42  1 1 0 0 60 10 92 42"),
+         PF::BadOffspring},
         {"own offspring", FileOf("1  1 0 0 1 1 10 10 42 42"), PF::BadOffspring},
         {"parent 33", FileOf("1  1 33 0 0 10 10 42 42"), PF::BadParent},
         {"parent above the count", FileOf("1  1 2 0 0 10 10 42 42"), PF::BadParent},
@@ -139,8 +138,8 @@ std::vector<RefusedCase> RefusedCases() {
         {"parent slot without the offspring list",
          FileOf("3  1 0 0 1 3 10 10 42 42  2 0 0 0 60 10 92 42  1 1 2 0 35 80 67 112"),
          PF::LinksDisagree},
-        {"each the parent of the other",
-         FileOf("2  1 0 2 1 2 10 10 42 42  2 1 0 1 1 60 10 92 42"), PF::OwnAncestor},
+        {"each the parent of the other", FileOf("2  1 0 2 1 2 10 10 42 42  2 1 0 1 1 60 10 92 42"),
+         PF::OwnAncestor},
         {"box with right = left", FileOf("1  1 0 0 0 10 10 10 42"), PF::BadBox},
         {"box with a negative edge", FileOf("1  1 0 0 0 -5 10 42 42"), PF::BadBox},
         {"box beyond 32767", FileOf("1  1 0 0 0 10 10 40000 42"), PF::BadBox},
@@ -165,11 +164,12 @@ TEST(PedigreeFile, RefusesEveryUnsoundFile) {
 // ---- files on disk ----
 
 class PedigreeFileOnDisk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("tovalin-pedigree-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("tovalin-pedigree-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         current = test::MakePedigree(test::StoredTable(2));

@@ -26,10 +26,10 @@ using PersonTable = std::vector<Person>;
 // sib mating, multiple mating, self-fertilisation).
 inline const PersonTable& StoredTable(int k) {
     static const PersonTable cousin = {
-        {1, {287, 15, 319, 47}, 0, 0, {3, 4}},   {2, {381, 15, 413, 47}, 0, 0, {3, 4}},
-        {2, {287, 102, 319, 134}, 1, 2, {5}},    {1, {381, 101, 413, 133}, 1, 2, {6}},
-        {1, {245, 185, 277, 217}, 3, 8, {7}},    {2, {419, 188, 451, 220}, 4, 9, {7}},
-        {1, {331, 272, 363, 304}, 5, 6, {}},     {1, {200, 102, 232, 134}, 0, 0, {5}},
+        {1, {287, 15, 319, 47}, 0, 0, {3, 4}}, {2, {381, 15, 413, 47}, 0, 0, {3, 4}},
+        {2, {287, 102, 319, 134}, 1, 2, {5}},  {1, {381, 101, 413, 133}, 1, 2, {6}},
+        {1, {245, 185, 277, 217}, 3, 8, {7}},  {2, {419, 188, 451, 220}, 4, 9, {7}},
+        {1, {331, 272, 363, 304}, 5, 6, {}},   {1, {200, 102, 232, 134}, 0, 0, {5}},
         {2, {462, 105, 494, 137}, 0, 0, {6}},
     };
     static const PersonTable sibs = {
@@ -67,9 +67,9 @@ inline std::map<std::pair<int, int>, std::string> StoredStringLists() {
         items[{h, 1}] = std::to_string(table.size());
         for (int i = 1; i <= static_cast<int>(table.size()); ++i) {
             const Person& p = table[i - 1];
-            const int values[] = {p.sex,    p.box.left, p.box.top, p.box.right,
-                                  p.box.bottom, p.mother, p.father,
-                                  static_cast<int>(p.offspring.size())};
+            const int values[] = {
+                p.sex,        p.box.left, p.box.top, p.box.right,
+                p.box.bottom, p.mother,   p.father,  static_cast<int>(p.offspring.size())};
             for (int item = 1; item <= 8; ++item)
                 items[{h + i, item}] = std::to_string(values[item - 1]);
             for (std::size_t j = 0; j < p.offspring.size(); ++j)
@@ -119,7 +119,9 @@ inline PersonTable WithOffspring(PersonTable table) {
 }
 
 // A 32 x 32 symbol with its top-left corner at (left, top).
-inline Rect Box(int left, int top) { return {left, top, left + 32, top + 32}; }
+inline Rect Box(int left, int top) {
+    return {left, top, left + 32, top + 32};
+}
 
 inline std::vector<int> ListOf(const Array1<std::int32_t, MaxIndividuals>& list, int n) {
     return std::vector<int>(list.begin(), list.begin() + n);

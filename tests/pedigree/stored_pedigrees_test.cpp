@@ -12,7 +12,8 @@
 namespace tvl {
 namespace {
 
-std::unique_ptr<PedigreeData> LoadStored(const StringListText& text, int k, PedigreeFault expected) {
+std::unique_ptr<PedigreeData> LoadStored(const StringListText& text, int k,
+                                         PedigreeFault expected) {
     auto ped = std::make_unique<PedigreeData>();
     EXPECT_EQ(ReadStoredPedigree(text, k, *ped), expected);
     return ped;
@@ -41,7 +42,8 @@ TEST(StoredPedigrees, LoadWithTheirCountsLinksAndBoxes) {
             EXPECT_EQ(ped->IndividualParents[i][2], p.father);
             ASSERT_EQ(ped->offnum[i], p.offspring.size());
             for (int j = 1; j <= ped->offnum[i]; ++j)
-                EXPECT_EQ(ped->IndividualOffspring[i][j], p.offspring[static_cast<std::size_t>(j) - 1]);
+                EXPECT_EQ(ped->IndividualOffspring[i][j],
+                          p.offspring[static_cast<std::size_t>(j) - 1]);
         }
         if (k == FirstCousinChoice) RandomiseCousinSexesWith(*ped, Seeded(1));
         EXPECT_EQ(CheckPedigree(*ped), PedigreeFault::None);
@@ -87,7 +89,8 @@ TEST(StoredPedigrees, ValuesOutsideTheDataModelAreRefused) {
         SCOPED_TRACE(c.name);
         const StringListText stored = test::StoredText();
         StringListText text = [&](int group, int index) {
-            return group == c.group && index == c.index ? std::string(c.value) : stored(group, index);
+            return group == c.group && index == c.index ? std::string(c.value)
+                                                        : stored(group, index);
         };
         LoadStored(text, SibMatingChoice, c.fault);
     }
