@@ -205,6 +205,29 @@ TEST(AnalysePedigree, LinksThatDisagreeStillEndTheAnalysis) {
     for (int p = 1; p <= 8; ++p) EXPECT_GE(ped->GenerationAtRank[p], 1);
 }
 
+TEST(AnalysePedigree, LineOfEightAncestorsLeavesNoGenerationsToLayOut) {
+    auto ped = MakePedigree(Line(9));
+    ped->GenerationCount = 6;  // left by an earlier analysis
+    ped->PerGenerationCount[1] = 2;
+    AnalysePedigreeData(*ped);
+    EXPECT_EQ(ped->PedigreeStatus, StatusTooLargeForCalculation);
+    EXPECT_EQ(ped->GenerationCount, 0);
+    EXPECT_EQ(ped->PerGenerationCount[1], 0);
+}
+
+TEST(AnalysePedigree, ThirtyTwoIndividualsReadRowByRow) {
+    PersonTable table;
+    for (int i = 0; i < 32; ++i)
+        table.push_back({i % 2 + 1, Box(600 - 60 * (i % 8), RowTop(i / 8 + 1)), 0, 0, {}});
+    auto ped = Analysed(table);
+    EXPECT_EQ(ped->PedigreeStatus, StatusNoOffspring);
+    for (int i = 1; i <= 32; ++i) {
+        const int row = (i - 1) / 8, column = 7 - (i - 1) % 8;  // drawn right to left
+        EXPECT_EQ(ped->ReadingRank[i], 8 * row + column + 1) << i;
+        EXPECT_EQ(ped->LayoutRow[i], row + 1) << i;
+    }
+}
+
 // ---- rows ----
 
 TEST(ComputeReadingOrder, BottomsTwentyApartShareARowTwentyOneDoNot) {
