@@ -1,15 +1,12 @@
 // Computed and traced descent pathways, and the finder's ancestor lines.
 #pragma once
 
+#include "studies/found_pathways.h"
 #include "toolbox/indexed_array.h"
 
 namespace tvl {
 
 constexpr int MaxPathways = 256;
-constexpr int MaxPathwayLength = 20;
-
-// Individuals of one pathway at positions 1..length; position 0 unused.
-using Pathway = IndexedArray<byte, 0, MaxPathwayLength>;
 
 struct PathwayTables {
     Array1<Pathway, MaxPathways> ComputedPathways;
@@ -34,6 +31,15 @@ struct PathwayTables {
     Array1<Array1<IndexedArray<byte, 0, 8>, MaxPathways>, 2> AncestorLines;
     Array1<std::int32_t, 2> AncestorLineCount;
     Array1<std::int32_t, 2> AncestorDepth;
+
+    // All pathways of the last finder run; cnumpaths counts them all, while
+    // ComputedPathways holds the first MaxPathways of them.
+    FoundPathwayList AllPathways;
 };
+
+// Computed pathways that stand in the tables (cnumpaths can be larger).
+inline int StoredPathwayCount(const PathwayTables& tables) {
+    return tables.cnumpaths < MaxPathways ? tables.cnumpaths : MaxPathways;
+}
 
 }  // namespace tvl

@@ -1,0 +1,207 @@
+// Coefficient terms: counts per power of 1/2 of inbreeding and of coancestry.
+#include "studies/coefficient_terms.h"
+
+#include <array>
+#include <cmath>
+
+#include "studies/pathway_finder.h"
+
+namespace tvl {
+
+namespace {
+
+ConsistencyAlert consistencyAlert = nullptr;
+
+int ParentOf(const PedigreeData& pedigree, int who, int slot) {
+    if (who < 1 || who > pedigree.IndividualCount) return 0;
+    return pedigree.IndividualParents[who][slot];
+}
+
+int SexOf(const PedigreeData& pedigree, int who) {
+    if (who < 1 || who > pedigree.IndividualCount) return NoSex;
+    return pedigree.IndividualSex[who];
+}
+
+bool IsParentOf(const PedigreeData& pedigree, int parent, int child) {
+    return ParentOf(pedigree, child, 1) == parent || ParentOf(pedigree, child, 2) == parent;
+}
+
+bool FillsBothSlots(const PedigreeData& pedigree, int parent, int child) {
+    return ParentOf(pedigree, child, 1) == parent && ParentOf(pedigree, child, 2) == parent;
+}
+
+bool HasBothParents(const PedigreeData& pedigree, int who) {
+    return ParentOf(pedigree, who, 1) != 0 && ParentOf(pedigree, who, 2) != 0;
+}
+
+int StoredFoundCount(const PathwayTables& tables) {
+    return tables.cnumpaths < MaxFoundPathways ? tables.cnumpaths : MaxFoundPathways;
+}
+
+// ---- processing order ----
+
+using IndividualFlags = std::array<bool, MaxIndividuals + 1>;
+
+bool ParentsTaken(const PedigreeData& pedigree, int who, const IndividualFlags& taken) {
+    for (int slot = 1; slot <= 2; ++slot) {
+        int parent = ParentOf(pedigree, who, slot);
+        if (parent != 0 && !taken[parent]) return false;
+    }
+    return true;
+}
+
+// IndividualAtRank as far as it lists parents first, each individual otherwise
+// moved after its parents, so that every ancestor's row is final before use.
+Array1<int, MaxIndividuals> ParentsFirstOrder(const PedigreeData& pedigree) {
+    const int n = pedigree.IndividualCount;
+    Array1<int, MaxIndividuals> listed;
+    IndividualFlags seen{};
+    int count = 0;
+    for (int r = 1; r <= n; ++r) {
+        int who = pedigree.IndividualAtRank[r];
+        if (who >= 1 && who <= n && !seen[who]) listed[++count] = who, seen[who] = true;
+    }
+    for (int who = 1; who <= n; ++who)
+        if (!seen[who]) listed[++count] = who;
+
+    Array1<int, MaxIndividuals> order;
+    IndividualFlags taken{};
+    for (int r = 1; r <= n; ++r) {
+        int pick = 0, firstLeft = 0;
+        for (int k = 1; k <= n && pick == 0; ++k) {
+            int who = listed[k];
+            if (taken[who]) continue;
+            if (firstLeft == 0) firstLeft = who;
+            if (ParentsTaken(pedigree, who, taken)) pick = who;
+        }
+        // Only a parent cycle leaves no individual whose parents are taken.
+        if (pick == 0) pick = firstLeft;
+        taken[pick] = true;
+        order[r] = pick;
+    }
+    return order;
+}
+
+// ---- terms of one pathway ----
+
+void AddTerms(TermRow& row, int basePower, int multiplicity, bool ancestorInbred,
+              const TermRow& ancestorRow, int lastShift) {
+    row[basePower] += multiplicity;
+    if (!ancestorInbred) return;
+    for (int k = 1; k <= lastShift; ++k) row[basePower + k] += multiplicity * ancestorRow[k];
+}
+
+void AddClosedPathwayTerms(const PedigreeData& pedigree, const FoundPathway& pathway,
+                           const TermsData& terms, bool haploDiploid, TermRow& row) {
+    int length = pathway.Length;
+    int ancestor = pathway.Ancestor;
+    int multiplicity = SelfingMultiplicity(pedigree, pathway, true);
+    bool inbred = pedigree.IsInbred[ancestor] != 0;
+    const TermRow& ancestorRow = terms.InbreedingTerms[ancestor];
+    if (!haploDiploid) {
+        AddTerms(row, length - 2, multiplicity, inbred, ancestorRow, 12 - length);
+        return;
+    }
+    int h = HaploPathwayFactor(pedigree, pathway);
+    if (h == ImpossibleHaploPathway) return;
+    AddTerms(row, h + SexOf(pedigree, ancestor) - 2, multiplicity, inbred, ancestorRow, 10 - h);
+}
+
+void AddPairPathwayTerms(const PedigreeData& pedigree, const FoundPathway& pathway,
+                         TermsData& terms, bool haploDiploid) {
+    int length = pathway.Length;
+    int ancestor = pathway.Ancestor;
+    int multiplicity = SelfingMultiplicity(pedigree, pathway, false);
+    bool inbred = pedigree.IsInbred[ancestor] != 0;
+    const TermRow& ancestorRow = terms.InbreedingTerms[ancestor];
+    if (!haploDiploid) {
+        AddTerms(terms.PairTerms, length, multiplicity, inbred, ancestorRow, 12 - length);
+        return;
+    }
+    int h = HaploPathwayFactor(pedigree, pathway);
+    if (h == ImpossibleHaploPathway) return;
+    AddTerms(terms.PairTerms, h + SexOf(pedigree, ancestor), multiplicity, inbred, ancestorRow,
+             10 - h);
+}
+
+}  // namespace
+
+void SetConsistencyAlert(ConsistencyAlert alert) { consistencyAlert = alert; }
+
+int HaploPathwayFactor(const PedigreeData& pedigree, const FoundPathway& pathway) {
+    int count = 0;
+    for (int s = 1; s < pathway.Length; ++s) {
+        int child = pathway.Members[s], parent = pathway.Members[s + 1];
+        if (!IsParentOf(pedigree, parent, child)) {
+            if (IsParentOf(pedigree, child, parent)) {
+                std::swap(child, parent);
+            } else if (consistencyAlert) {
+                consistencyAlert("Parent-offpsring problem for haplo-diploid");
+            }
+        }
+        if (SexOf(pedigree, parent) == Female)
+            ++count;
+        else if (SexOf(pedigree, child) == Male)
+            return ImpossibleHaploPathway;
+    }
+    return count;
+}
+
+int SelfingMultiplicity(const PedigreeData& pedigree, const FoundPathway& pathway, bool closed) {
+    int doubled = 0;
+    int first = closed ? 2 : 1, last = closed ? pathway.Length - 2 : pathway.Length - 1;
+    for (int s = first; s <= last; ++s) {
+        int a = pathway.Members[s], b = pathway.Members[s + 1];
+        if (FillsBothSlots(pedigree, b, a) || FillsBothSlots(pedigree, a, b)) ++doubled;
+    }
+    return 1 << doubled;
+}
+
+void ComputeInbreedingTerms(PedigreeData& pedigree, StudyState& study, PathwayTables& tables,
+                            TermsData& terms, bool haploDiploid) {
+    const byte savedStudyIsInbreeding = study.StudyIsInbreeding;
+    study.StudyIsInbreeding = 1;
+    const auto order = ParentsFirstOrder(pedigree);
+    for (int r = 1; r <= pedigree.IndividualCount; ++r) {
+        int x = order[r];
+        TermRow& row = terms.InbreedingTerms[x];
+        pedigree.IsInbred[x] = 0;
+        // The whole row is cleared, so that powers above the shown ones hold
+        // this run's terms only and never grow from run to run.
+        row.fill(0);
+        if (!HasBothParents(pedigree, x)) continue;
+        study.InbreedingIndividual = x;
+        FindAncestorLines(pedigree, study, tables);
+        FindDescentPathways(pedigree, study, tables);
+        pedigree.ClosedPathwayCount[x] = tables.cnumpaths;
+        for (int j = 1; j <= StoredFoundCount(tables); ++j)
+            AddClosedPathwayTerms(pedigree, tables.AllPathways.Items[j], terms, haploDiploid, row);
+        if (tables.cnumpaths > 0) pedigree.IsInbred[x] = 1;
+    }
+    study.StudyIsInbreeding = savedStudyIsInbreeding;
+}
+
+void ComputePairTerms(const PedigreeData& pedigree, const PathwayTables& tables, TermsData& terms,
+                      bool haploDiploid) {
+    terms.PairTerms.fill(0);
+    for (int j = 1; j <= StoredFoundCount(tables); ++j)
+        AddPairPathwayTerms(pedigree, tables.AllPathways.Items[j], terms, haploDiploid);
+}
+
+// ---- values and scales ----
+
+double RowValue(const TermRow& row) {
+    double value = 0;
+    for (int k = 1; k <= ShownTermPowers; ++k) value += std::ldexp(row[k], -k);
+    return value;
+}
+
+double CoancestryValue(const TermRow& pairTerms) { return RowValue(pairTerms); }
+
+double RelationshipValue(const TermRow& pairTerms) { return 2 * CoancestryValue(pairTerms); }
+
+int ScaleTermCount(const TermRow& pairTerms, int power, bool useCoancestry) {
+    return useCoancestry ? pairTerms[power] : pairTerms[power + 1];
+}
+
+}  // namespace tvl

@@ -1,0 +1,49 @@
+// Coefficient terms: counts per power of 1/2 of inbreeding and of coancestry.
+#pragma once
+
+#include "app/shared_data.h"
+
+namespace tvl {
+
+using TermRow = Array1<std::int32_t, MaxTermPower>;
+
+// Powers 1..10 take part in values, checks and display.
+constexpr int ShownTermPowers = 10;
+// HaploPathwayFactor of a pathway that carries no gene under haplo-diploidy.
+constexpr int ImpossibleHaploPathway = 999;
+
+// Shows an internal consistency message; installed by the window layer.
+using ConsistencyAlert = void (*)(const char* text);
+void SetConsistencyAlert(ConsistencyAlert alert);
+
+// Links of the pathway whose parent is female, or ImpossibleHaploPathway when
+// a male would receive a gene from a male.
+int HaploPathwayFactor(const PedigreeData& pedigree, const FoundPathway& pathway);
+
+// How many descent pathways one found pathway stands for: 2 per link to a parent
+// that fills both of the child's slots (its two gametes are two pathways). The
+// two closing links of a closed pathway are one pathway pair, never doubled.
+int SelfingMultiplicity(const PedigreeData& pedigree, const FoundPathway& pathway, bool closed);
+
+// Rows of every individual, processed parents first whatever IndividualAtRank
+// holds. Runs the finder per individual: afterwards the tables hold the closed
+// pathways of the last individual processed, which InbreedingIndividual names;
+// StudyIsInbreeding is restored.
+void ComputeInbreedingTerms(PedigreeData& pedigree, StudyState& study, PathwayTables& tables,
+                            TermsData& terms, bool haploDiploid);
+
+// PairTerms from the computed pathways of the pair and the rows of their ancestors.
+void ComputePairTerms(const PedigreeData& pedigree, const PathwayTables& tables, TermsData& terms,
+                      bool haploDiploid);
+
+// ---- values and scales ----
+
+// Sum of row[k] / 2^k over the shown powers.
+double RowValue(const TermRow& row);
+double CoancestryValue(const TermRow& pairTerms);
+double RelationshipValue(const TermRow& pairTerms);
+// Count shown at a power: the coancestry scale reads PairTerms[power], the
+// relationship scale one power lower, PairTerms[power + 1].
+int ScaleTermCount(const TermRow& pairTerms, int power, bool useCoancestry);
+
+}  // namespace tvl
