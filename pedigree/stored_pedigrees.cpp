@@ -1,6 +1,8 @@
 // The four pedigrees stored in the string table.
 #include "pedigree/stored_pedigrees.h"
 
+#include "toolbox/number_text.h"
+
 namespace tvl {
 
 namespace {
@@ -36,8 +38,7 @@ PedigreeFault ReadStoredIndividual(const StringListText& text, int g, int i, Ped
 }  // namespace
 
 std::int32_t GetIndNumber(const StringListText& text, int group, int index) {
-    std::int32_t value = 0;
-    return ParseDecimal(text(group, index), value) ? value : 0;
+    return ParseInteger(text(group, index)).value_or(0);
 }
 
 PedigreeFault ReadStoredPedigree(const StringListText& text, int k, PedigreeData& into) {

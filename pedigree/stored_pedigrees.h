@@ -26,7 +26,8 @@ constexpr int StoredPedigreeDirectory = 400;
 // Item `index` of string list `group`; empty when there is no such item.
 using StringListText = std::function<std::string(int group, int index)>;
 
-// The integer of a string-list item; empty or not a number gives 0.
+// The integer of a string-list item as the toolbox's integer conversion reads
+// it; empty or not a number gives 0.
 std::int32_t GetIndNumber(const StringListText& text, int group, int index);
 
 // Reads stored pedigree k (1..4) into `into`: count, sexes, boxes, parents,

@@ -61,7 +61,7 @@ TEST(StoredPedigrees, FirstCousinSlotsAreOnlySoundOnceItsSexesAreDrawn) {
 
 TEST(GetIndNumber, EmptyMissingOrMalformedItemsReadZero) {
     StringListText text = [](int, int index) {
-        const char* items[] = {"42", "", "2x", "-7", " 5"};
+        const char* items[] = {"42", "", "2x", "-7", "4 1"};
         return index >= 1 && index <= 5 ? std::string(items[index - 1]) : std::string();
     };
     const int expected[] = {42, 0, 0, -7, 0, 0};
