@@ -198,10 +198,13 @@ TEST_F(SetUpPedigree, FlagsOfEachStoredPedigree) {
     EXPECT_EQ(data->Simulation.ChromosomeCount, 20);
     EXPECT_EQ(data->Pedigree.DoubleLineMatrix[2][3], 1);
 
-    Start(NewPedigreeChoice, false);
-    EXPECT_EQ(data->Pedigree.SelfingPedigree, 0);
-    EXPECT_EQ(data->Pedigree.IndividualCount, 0);
-    EXPECT_EQ(data->Pedigree.PedigreeStatus, StatusAtMostOne);
+    for (int nothingRead : {NewPedigreeChoice, NoPedigreeChosen}) {
+        Start(nothingRead, false);
+        EXPECT_EQ(data->Pedigree.SelfingPedigree, 0);
+        EXPECT_EQ(data->Pedigree.IndividualCount, 0);
+        EXPECT_EQ(data->Pedigree.PedigreeStatus, StatusAtMostOne);
+        EXPECT_FALSE(StudiesPossible(data->Pedigree.PedigreeStatus));
+    }
 }
 
 // ---- calculation boxes across simulation layouts ----
