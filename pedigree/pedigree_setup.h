@@ -22,9 +22,11 @@ class PedigreeSetUpWindows {
     virtual std::optional<std::string> ChooseFileToOpen() = 0;
     // The error box "Sorry.  Not a valid pedigree file.".
     virtual void ShowRefusedFile() = 0;
-    // Empties the pedigree, its study, editor and drawing before a new one.
+    // Hides the thumbnail, empties the pedigree with its study, editor and
+    // drawing, and forgets a pending cut, before a new pedigree is put in place.
     virtual void ClearPedigree() = 0;
-    // Shows the analysed pedigree for the mode with its menus, buttons and help.
+    // Shows the analysed pedigree for the mode with its menus, buttons and help
+    // (and the editor's Adjust tool for a saved file).
     virtual void ShowPedigree(int choice) = 0;
 };
 
