@@ -201,6 +201,7 @@ void TakeGenerations(PedigreeData& ped, int n, GenerationWork& w, int maxDepth) 
 
 void ComputeReadingOrder(PedigreeData& ped, IndividualList& order) {
     const int n = ped.IndividualCount;
+    if (n < 1) return;
     AssignRows(ped, n);
     IndividualList lefts;
     for (int i = 1; i <= n; ++i) {
