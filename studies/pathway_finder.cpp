@@ -17,10 +17,6 @@ int ParentOf(const PedigreeData& pedigree, int who, int slot) {
     return pedigree.IndividualParents[who][slot];
 }
 
-// Choice digit j (1-based, most significant first) of v written with width digits:
-// 1 for the female parent's slot, 2 for the male parent's.
-int ChoiceSlot(int v, int width, int j) { return ((v >> (width - j)) & 1) + 1; }
-
 void StartsOf(const PedigreeData& pedigree, const StudyState& study, int& first, int& second) {
     if (study.StudyIsInbreeding) {
         first = ParentOf(pedigree, study.InbreedingIndividual, 1);
@@ -37,13 +33,14 @@ void StartsOf(const PedigreeData& pedigree, const StudyState& study, int& first,
 // a walk that takes all eight steps leaves the depth as it is. Walks that share
 // their first choices share their first steps, so each step is taken once.
 void WalkChoices(const PedigreeData& pedigree, int current, int step, int& depth) {
-    for (int slot = 1; slot <= 2; ++slot) {
-        int parent = ParentOf(pedigree, current, slot);
+    int first = ParentOf(pedigree, current, 1), second = ParentOf(pedigree, current, 2);
+    for (int parent : {first, second}) {
         if (parent == 0) {
             if (step - 1 > depth) depth = step - 1;
         } else if (step < MaxLineSteps) {
             WalkChoices(pedigree, parent, step + 1, depth);
         }
+        if (second == first) break;
     }
 }
 
@@ -53,34 +50,43 @@ int LongestLineSteps(const PedigreeData& pedigree, int start) {
     return depth;
 }
 
-bool SameAncestors(const AncestorLine& a, const AncestorLine& b, int depth) {
-    for (int k = 1; k <= depth; ++k)
-        if (a[k] != b[k]) return false;
-    return true;
+// Extends the line whose last entry is filled by each parent in turn, slot 1
+// first, up to depth entries: the lines come in the order of their first choice
+// vector. A line that stops at an empty slot is kept once, and a parent that
+// fills both slots is followed once, since its second slot repeats the same lines.
+void ExtendLine(const PedigreeData& pedigree, AncestorLine& line, int filled, int depth,
+                Array1<AncestorLine, MaxPathways>& lines, int& count) {
+    if (filled == depth) {
+        lines[++count] = line;
+        return;
+    }
+    int current = line[filled];
+    int first = ParentOf(pedigree, current, 1), second = ParentOf(pedigree, current, 2);
+    bool stopKept = false;
+    for (int parent : {first, second}) {
+        if (parent == 0) {
+            if (!stopKept) lines[++count] = line;
+            stopKept = true;
+            continue;
+        }
+        line[filled + 1] = static_cast<byte>(parent);
+        ExtendLine(pedigree, line, filled + 1, depth, lines, count);
+        line[filled + 1] = 0;
+        if (second == first) break;
+    }
 }
 
 void FindLinesOf(const PedigreeData& pedigree, int s, int start, PathwayTables& tables) {
     auto& lines = tables.AncestorLines[s];
+    // Lines past the previous count are clear already.
+    for (int k = 1; k <= tables.AncestorLineCount[s]; ++k) lines[k].fill(0);
     int depth = LongestLineSteps(pedigree, start);
     tables.AncestorDepth[s] = depth;
-    for (auto& line : lines) line.fill(0);
     int count = 0;
-    bool inPedigree = start >= 1 && start <= pedigree.IndividualCount;
-    for (int v = 0; inPedigree && v < (1 << depth); ++v) {
-        AncestorLine& line = lines[count + 1];
+    if (start >= 1 && start <= pedigree.IndividualCount) {
+        AncestorLine line{};
         line[0] = static_cast<byte>(start);
-        for (int j = 1; j <= depth; ++j) {
-            int parent = ParentOf(pedigree, line[j - 1], ChoiceSlot(v, depth, j));
-            if (parent == 0) break;
-            line[j] = static_cast<byte>(parent);
-        }
-        bool repeated = false;
-        for (int k = 1; k <= count && !repeated; ++k)
-            repeated = SameAncestors(lines[k], line, depth);
-        if (repeated)
-            line.fill(0);
-        else
-            ++count;
+        ExtendLine(pedigree, line, 0, depth, lines, count);
     }
     tables.AncestorLineCount[s] = count;
 }

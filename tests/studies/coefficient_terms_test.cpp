@@ -22,6 +22,8 @@ struct RowCase {
     int numerator, denominator;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 class InbreedingRows : public ::testing::TestWithParam<RowCase> {};
 
 PedigreeData SibMatingStored() { return SibMatingPedigree(); }
@@ -131,6 +133,8 @@ struct CoancestryCase {
     ShownCounts terms;
     int numerator, denominator;  // coefficient of coancestry
 };
+
+void PrintTo(const CoancestryCase& c, std::ostream* os) { *os << c.name; }
 
 // 1, 2 founders; 3, 4 their daughter and son; 6 a half sister of 3 (father 5);
 // 9 the daughter of 3 and 7, 10 the son of 8 and 4; 13, 14 sister and brother

@@ -69,6 +69,8 @@ struct PairPathwayCase {
     Strings pathways;
 };
 
+void PrintTo(const PairPathwayCase& c, std::ostream* os) { *os << c.name; }
+
 class PairPathways : public ::testing::TestWithParam<PairPathwayCase> {};
 
 }  // namespace

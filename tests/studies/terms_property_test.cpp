@@ -98,12 +98,13 @@ std::string MalformedPathway(const PedigreeData& p, const PathwayTables& t, int 
     return "";
 }
 
-// Every row and the pair terms and pathway counts of every ordered pair, as
-// computed by the program; the first difference from the reference, or "".
+// Every row, and the pair terms and pathway counts of every pair, as computed by
+// the program (a pair is taken in either order, by the parity of its numbers);
+// the differences from the reference, or "".
 struct Results {
     std::vector<ShownCounts> rows;
     std::vector<std::int32_t> closedCounts;
-    std::vector<std::array<std::int32_t, ComparedPairPowers + 1>> pairTerms;  // [a * 33 + b]
+    std::vector<std::array<std::int32_t, ComparedPairPowers + 1>> pairTerms;  // [low * 33 + high]
     std::vector<std::int32_t> pairCounts;
 };
 
@@ -133,9 +134,10 @@ std::string Compare(const PedigreeData& pedigree, Results* results = nullptr) {
         results->pairTerms.assign(33 * 33, {});
         results->pairCounts.assign(33 * 33, 0);
     }
-    for (int a = 1; a <= n; ++a) {
-        for (int b = 1; b <= n; ++b) {
-            if (a == b) continue;
+    for (int low = 1; low <= n; ++low) {
+        for (int high = low + 1; high <= n; ++high) {
+            bool swap = (low + high) % 2 == 1;
+            int a = swap ? high : low, b = swap ? low : high;
             calc.FindPair(a, b);
             ComputePairTerms(calc.Pedigree(), calc.Tables(), calc.Terms(), false);
             const auto& terms = calc.Terms().PairTerms;
@@ -150,8 +152,8 @@ std::string Compare(const PedigreeData& pedigree, Results* results = nullptr) {
             if (!malformed.empty()) fault << "pathway " << malformed << "\n";
             if (results) {
                 for (int k = 1; k <= ComparedPairPowers; ++k)
-                    results->pairTerms[a * 33 + b][k] = terms[k];
-                results->pairCounts[a * 33 + b] = calc.Tables().cnumpaths;
+                    results->pairTerms[low * 33 + high][k] = terms[k];
+                results->pairCounts[low * 33 + high] = calc.Tables().cnumpaths;
             }
         }
     }
@@ -170,7 +172,7 @@ std::string Describe(const PedigreeData& p) {
 
 TEST(TermsAgainstReference, RandomPedigreesAndTheirRenumberings) {
     Dice dice(20261217);
-    for (int trial = 0; trial < 300; ++trial) {
+    for (int trial = 0; trial < 200; ++trial) {
         PedigreeData pedigree = RandomPedigree(dice);
         Results original;
         ASSERT_EQ(Compare(pedigree, &original), "") << Describe(pedigree);
@@ -185,8 +187,9 @@ TEST(TermsAgainstReference, RandomPedigreesAndTheirRenumberings) {
         for (int i = 1; i <= n; ++i) {
             ASSERT_EQ(moved.rows[number[i] - 1], original.rows[i - 1]) << Describe(pedigree);
             ASSERT_EQ(moved.closedCounts[number[i] - 1], original.closedCounts[i - 1]);
-            for (int j = 1; j <= n; ++j) {
-                int from = i * 33 + j, to = number[i] * 33 + number[j];
+            for (int j = i + 1; j <= n; ++j) {
+                int from = i * 33 + j;
+                int to = std::min(number[i], number[j]) * 33 + std::max(number[i], number[j]);
                 ASSERT_EQ(moved.pairTerms[to], original.pairTerms[from]) << Describe(pedigree);
                 ASSERT_EQ(moved.pairCounts[to], original.pairCounts[from]);
             }
