@@ -1,4 +1,5 @@
-// Inbreeding terms of whole pedigrees, beside the reference kinship recursion on the same pedigrees.
+// Inbreeding terms of whole pedigrees, beside the reference kinship recursion on the same
+// pedigrees.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -56,7 +57,7 @@ void ReferenceRecursion(benchmark::State& state, PedigreeData pedigree) {
 // The console report, then for each pedigree the time of the terms over the
 // time of the reference recursion.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -76,7 +77,7 @@ public:
         }
     }
 
-private:
+  private:
     std::map<std::string, std::map<std::string, double>> times_;
 };
 

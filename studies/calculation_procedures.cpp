@@ -11,9 +11,13 @@ namespace {
 BusyCursorHook busyCursor = nullptr;
 }
 
-void SetBusyCursorHook(BusyCursorHook hook) { busyCursor = hook; }
+void SetBusyCursorHook(BusyCursorHook hook) {
+    busyCursor = hook;
+}
 
-void ClearPathwayTables() { ClearPathwayTables(SharedData.Pathways); }
+void ClearPathwayTables() {
+    ClearPathwayTables(SharedData.Pathways);
+}
 
 void FindAncestorLines() {
     FindAncestorLines(SharedData.Pedigree, SharedData.Study, SharedData.Pathways);

@@ -126,7 +126,9 @@ void AddPairPathwayTerms(const PedigreeData& pedigree, const FoundPathway& pathw
 
 }  // namespace
 
-void SetConsistencyAlert(ConsistencyAlert alert) { consistencyAlert = alert; }
+void SetConsistencyAlert(ConsistencyAlert alert) {
+    consistencyAlert = alert;
+}
 
 int HaploPathwayFactor(const PedigreeData& pedigree, const FoundPathway& pathway) {
     int count = 0;
@@ -196,9 +198,13 @@ double RowValue(const TermRow& row) {
     return value;
 }
 
-double CoancestryValue(const TermRow& pairTerms) { return RowValue(pairTerms); }
+double CoancestryValue(const TermRow& pairTerms) {
+    return RowValue(pairTerms);
+}
 
-double RelationshipValue(const TermRow& pairTerms) { return 2 * CoancestryValue(pairTerms); }
+double RelationshipValue(const TermRow& pairTerms) {
+    return 2 * CoancestryValue(pairTerms);
+}
 
 int ScaleTermCount(const TermRow& pairTerms, int power, bool useCoancestry) {
     return useCoancestry ? pairTerms[power] : pairTerms[power + 1];

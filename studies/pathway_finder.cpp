@@ -116,7 +116,7 @@ void ForgetFoundPathways(FoundPathwayList& all) {
 
 // The working values shared by the inner steps of FindDescentPathways.
 class DescentSearch {
-public:
+  public:
     DescentSearch(const StudyState& study, PathwayTables& tables)
         : study_(study), tables_(tables), all_(tables.AllPathways) {}
 
@@ -141,7 +141,7 @@ public:
         }
     }
 
-private:
+  private:
     const AncestorLine& LineI() const { return *lineI_; }
     const AncestorLine& LineJ() const { return *lineJ_; }
 

@@ -12,7 +12,7 @@
 namespace tvl::testing {
 
 class Calculation {
-public:
+  public:
     explicit Calculation(const PedigreeData& pedigree) : r_(std::make_unique<Records>()) {
         r_->Pedigree = pedigree;
     }
@@ -52,7 +52,8 @@ public:
     std::vector<std::string> PathwayList() {
         std::vector<std::string> list;
         for (int n = 1; n <= StoredPathwayCount(r_->Pathways); ++n)
-            list.push_back(Written(r_->Pathways.ComputedPathways[n], r_->Pathways.PathwayLength[n]));
+            list.push_back(
+                Written(r_->Pathways.ComputedPathways[n], r_->Pathways.PathwayLength[n]));
         return list;
     }
 
@@ -62,7 +63,7 @@ public:
         return text;
     }
 
-private:
+  private:
     void Find() {
         FindAncestorLines(r_->Pedigree, r_->Study, r_->Pathways);
         FindDescentPathways(r_->Pedigree, r_->Study, r_->Pathways);

@@ -1,4 +1,5 @@
-// Coefficient terms: exact counts per power of 1/2 on the stored pedigrees and on textbook relatives.
+// Coefficient terms: exact counts per power of 1/2 on the stored pedigrees and on textbook
+// relatives.
 #include <gtest/gtest.h>
 
 #include "studies/calculation_procedures.h"
@@ -22,12 +23,18 @@ struct RowCase {
     int numerator, denominator;
 };
 
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InbreedingRows : public ::testing::TestWithParam<RowCase> {};
 
-PedigreeData SibMatingStored() { return SibMatingPedigree(); }
-PedigreeData SibMatingEightGenerations() { return SibMatingPedigree(8); }
+PedigreeData SibMatingStored() {
+    return SibMatingPedigree();
+}
+PedigreeData SibMatingEightGenerations() {
+    return SibMatingPedigree(8);
+}
 
 }  // namespace
 
@@ -61,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"Selfing2", SelfingPedigree, 3, Terms({{1, 1}, {2, 1}}), 3, 4},
         RowCase{"Selfing3", SelfingPedigree, 4, Terms({{1, 1}, {2, 1}, {3, 1}}), 7, 8},
         RowCase{"Selfing4", SelfingPedigree, 5, Terms({{1, 1}, {2, 1}, {3, 1}, {4, 1}}), 15, 16},
-        RowCase{"Selfing5", SelfingPedigree, 6, Terms({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}),
-                31, 32}),
+        RowCase{"Selfing5", SelfingPedigree, 6, Terms({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}), 31,
+                32}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InbreedingTerms, DeepSibMatingTruncatesTheTrueValues) {
@@ -95,7 +102,8 @@ TEST(InbreedingTerms, FlagsCountsAndSideEffects) {
 
 TEST(InbreedingTerms, MissingParentGivesZeroRowAndNotInbred) {
     // 4 and 6 have only a mother; 5, the child of half sibs 4 and 3, has a row.
-    Calculation calc(MakePedigree({{F, 0, 0}, {M, 0, 0}, {M, 1, 2}, {F, 1, 0}, {F, 4, 3}, {F, 4, 0}}));
+    Calculation calc(
+        MakePedigree({{F, 0, 0}, {M, 0, 0}, {M, 1, 2}, {F, 1, 0}, {F, 4, 3}, {F, 4, 0}}));
     calc.Terms().InbreedingTerms[6][3] = 7;  // stale
     calc.ComputeInbreeding();
     EXPECT_EQ(Shown(calc.Row(5)), Terms({{3, 1}}));
@@ -134,15 +142,31 @@ struct CoancestryCase {
     int numerator, denominator;  // coefficient of coancestry
 };
 
-void PrintTo(const CoancestryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CoancestryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // 1, 2 founders; 3, 4 their daughter and son; 6 a half sister of 3 (father 5);
 // 9 the daughter of 3 and 7, 10 the son of 8 and 4; 13, 14 sister and brother
 // from 11 and 12; 15 of 3 and 14, 16 of 13 and 4; 17 the child of 9 and 5.
 PedigreeData Relatives() {
-    return MakePedigree({{F, 0, 0}, {M, 0, 0}, {F, 1, 2}, {M, 1, 2}, {M, 0, 0}, {F, 1, 5},
-                         {M, 0, 0}, {F, 0, 0}, {F, 3, 7}, {M, 8, 4}, {F, 0, 0}, {M, 0, 0},
-                         {F, 11, 12}, {M, 11, 12}, {F, 3, 14}, {M, 13, 4}, {F, 9, 5}});
+    return MakePedigree({{F, 0, 0},
+                         {M, 0, 0},
+                         {F, 1, 2},
+                         {M, 1, 2},
+                         {M, 0, 0},
+                         {F, 1, 5},
+                         {M, 0, 0},
+                         {F, 0, 0},
+                         {F, 3, 7},
+                         {M, 8, 4},
+                         {F, 0, 0},
+                         {M, 0, 0},
+                         {F, 11, 12},
+                         {M, 11, 12},
+                         {F, 3, 14},
+                         {M, 13, 4},
+                         {F, 9, 5}});
 }
 
 class PairCoancestry : public ::testing::TestWithParam<CoancestryCase> {};
@@ -200,7 +224,8 @@ TEST(PairTerms, DeepPairKeepsPowersUpTo10Only) {
     std::vector<Member> family;
     PedigreeData sib = SibMatingPedigree();
     for (int i = 1; i <= 11; ++i)
-        family.push_back({sib.IndividualSex[i], sib.IndividualParents[i][1], sib.IndividualParents[i][2]});
+        family.push_back(
+            {sib.IndividualSex[i], sib.IndividualParents[i][1], sib.IndividualParents[i][2]});
     family.push_back({M, 0, 0});
     family.push_back({F, 11, 12});
     Calculation calc(MakePedigree(family));
@@ -233,7 +258,8 @@ TEST(HaploDiploid, DaughtersOfOneMotherByOneOrTwoFathers) {
 
 TEST(HaploDiploid, MaleToMaleLinkCarriesNothingButStillMarksInbred) {
     // 5's parents 3 and 4 share only their father 1, who cannot pass a gene to his son 4.
-    Calculation calc(MakePedigree({{M, 0, 0}, {F, 0, 0}, {F, 2, 1}, {M, 6, 1}, {F, 3, 4}, {F, 0, 0}}));
+    Calculation calc(
+        MakePedigree({{M, 0, 0}, {F, 0, 0}, {F, 2, 1}, {M, 6, 1}, {F, 3, 4}, {F, 0, 0}}));
     calc.ComputeInbreeding(true);
     EXPECT_EQ(calc.Pedigree().ClosedPathwayCount[5], 1);
     EXPECT_EQ(calc.Pedigree().IsInbred[5], 1);
@@ -247,8 +273,8 @@ TEST(HaploDiploid, MaleToMaleLinkCarriesNothingButStillMarksInbred) {
 // four generations above each parent: her shifted term would reach power 10
 // and is left out, as the haplo-diploid rule says.
 TEST(HaploDiploid, FemaleAncestorShiftStopsBelowPower10) {
-    std::vector<Member> family = {{F, 0, 0}, {M, 0, 0}, {M, 0, 0}, {F, 1, 2}, {M, 1, 3},
-                                  {F, 4, 5}};                              // 6 = A
+    std::vector<Member> family = {{F, 0, 0}, {M, 0, 0}, {M, 0, 0},
+                                  {F, 1, 2}, {M, 1, 3}, {F, 4, 5}};  // 6 = A
     auto addChild = [&family](int sex, int mother) {
         family.push_back({M, 0, 0});
         int father = static_cast<int>(family.size());

@@ -23,7 +23,7 @@ using PowerCounts = std::array<std::int64_t, ReferenceMaxPower + 1>;
 // Pathway counts follow the same recursion with z = 1, a selfing step counted once
 // and cnt(a,a) = 1.
 class KinshipReference {
-public:
+  public:
     explicit KinshipReference(const PedigreeData& pedigree)
         : pedigree_(pedigree),
           n_(pedigree.IndividualCount),
@@ -76,7 +76,7 @@ public:
         return (m != 0 && f != 0) ? PathwayCount(m, f) : 0;
     }
 
-private:
+  private:
     int Parent(int x, int slot) const { return x == 0 ? 0 : pedigree_.IndividualParents[x][slot]; }
 
     int Depth(int x) {

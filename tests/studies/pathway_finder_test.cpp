@@ -15,8 +15,10 @@ std::string Reversed(const std::string& pathway) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : pathway + "-") {
-        if (c == '-') parts.push_back(part), part.clear();
-        else part += c;
+        if (c == '-')
+            parts.push_back(part), part.clear();
+        else
+            part += c;
     }
     std::string text;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it)
@@ -39,7 +41,8 @@ TEST(AncestorLines, FemaleChoicesFirstLastStepFastestRepeatsDropped) {
     ASSERT_EQ(t.AncestorDepth[1], 3);
     ASSERT_EQ(t.AncestorLineCount[1], 6);
     Strings lines;
-    for (int k = 1; k <= t.AncestorLineCount[1]; ++k) lines.push_back(WrittenLine(t.AncestorLines[1][k]));
+    for (int k = 1; k <= t.AncestorLineCount[1]; ++k)
+        lines.push_back(WrittenLine(t.AncestorLines[1][k]));
     EXPECT_EQ(lines, (Strings{"7-5-3-1", "7-5-3-2", "7-5-8", "7-6-4-1", "7-6-4-2", "7-6-9"}));
     EXPECT_EQ(t.AncestorLineCount[2], 3);
     EXPECT_EQ(t.AncestorDepth[2], 2);
@@ -55,7 +58,8 @@ TEST(AncestorLines, LineStoppingOnOneEmptySlotIsKept) {
     calc.FindPair(5, 4);
     const auto& t = calc.Tables();
     Strings lines;
-    for (int k = 1; k <= t.AncestorLineCount[1]; ++k) lines.push_back(WrittenLine(t.AncestorLines[1][k]));
+    for (int k = 1; k <= t.AncestorLineCount[1]; ++k)
+        lines.push_back(WrittenLine(t.AncestorLines[1][k]));
     EXPECT_EQ(lines, (Strings{"5-4-1", "5-4", "5-2"}));
     EXPECT_EQ(t.AncestorLineCount[2], 2);
 }
@@ -69,7 +73,9 @@ struct PairPathwayCase {
     Strings pathways;
 };
 
-void PrintTo(const PairPathwayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PairPathwayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PairPathways : public ::testing::TestWithParam<PairPathwayCase> {};
 
@@ -95,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, PairPathways,
     ::testing::Values(
         PairPathwayCase{"FullSibs", FirstCousinPedigree, 3, 4, {"3-1-4", "3-2-4"}},
-        PairPathwayCase{"CousinAndItsChild", FirstCousinPedigree, 5, 7,
-                 {"5-7", "5-3-1-4-6-7", "5-3-2-4-6-7"}},
+        PairPathwayCase{
+            "CousinAndItsChild", FirstCousinPedigree, 5, 7, {"5-7", "5-3-1-4-6-7", "5-3-2-4-6-7"}},
         PairPathwayCase{"ParentAndOffspring", FirstCousinPedigree, 1, 3, {"1-3"}},
         PairPathwayCase{"OffspringAndParent", FirstCousinPedigree, 3, 1, {"3-1"}},
         PairPathwayCase{"GrandchildAndGrandparent", FirstCousinPedigree, 5, 2, {"5-3-2"}},
@@ -104,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairPathwayCase{"MarriedInAndCousin", FirstCousinPedigree, 8, 6, {}},
         PairPathwayCase{"SelfedChildAndParent", SelfingPedigree, 3, 1, {"3-2-1"}},
         PairPathwayCase{"LineStoppingOnEmptySlot", OneParentMissing, 4, 5, {"4-5"}},
-        PairPathwayCase{"SibsThroughOneParentMother", OneParentMissing, 5, 6,
-                 {"5-4-6", "5-2-6"}}),
+        PairPathwayCase{"SibsThroughOneParentMother", OneParentMissing, 5, 6, {"5-4-6", "5-2-6"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PairPathwayCounts, SibMatingCountsAndDistinctMembers) {

@@ -27,7 +27,8 @@ inline PedigreeData MakePedigree(const std::vector<Member>& members,
         p.IndividualParents[i][1] = static_cast<byte>(m.mother);
         p.IndividualParents[i][2] = static_cast<byte>(m.father);
         for (int parent : {m.mother, m.father})
-            if (parent != 0) p.IndividualOffspring[parent][++p.offnum[parent]] = static_cast<byte>(i);
+            if (parent != 0)
+                p.IndividualOffspring[parent][++p.offnum[parent]] = static_cast<byte>(i);
         p.IndividualAtRank[i] = rankOrder.empty() ? i : rankOrder[i - 1];
     }
     return p;
@@ -38,8 +39,15 @@ constexpr int M = Male;
 
 // The stored pedigrees with their reading orders.
 inline PedigreeData FirstCousinPedigree() {
-    return MakePedigree({{F, 0, 0}, {M, 0, 0}, {M, 1, 2}, {F, 1, 2}, {F, 3, 8}, {M, 4, 9},
-                         {F, 5, 6}, {F, 0, 0}, {M, 0, 0}},
+    return MakePedigree({{F, 0, 0},
+                         {M, 0, 0},
+                         {M, 1, 2},
+                         {F, 1, 2},
+                         {F, 3, 8},
+                         {M, 4, 9},
+                         {F, 5, 6},
+                         {F, 0, 0},
+                         {M, 0, 0}},
                         {1, 2, 8, 3, 4, 9, 5, 6, 7});
 }
 
@@ -57,9 +65,9 @@ inline PedigreeData SibMatingPedigree(int generations = 6) {
 }
 
 inline PedigreeData MultipleMatingPedigree() {
-    return MakePedigree({{F, 0, 0}, {F, 1, 6}, {F, 1, 6}, {F, 1, 7}, {M, 1, 7}, {M, 0, 0},
-                         {M, 0, 0}},
-                        {6, 1, 7, 2, 3, 4, 5});
+    return MakePedigree(
+        {{F, 0, 0}, {F, 1, 6}, {F, 1, 6}, {F, 1, 7}, {M, 1, 7}, {M, 0, 0}, {M, 0, 0}},
+        {6, 1, 7, 2, 3, 4, 5});
 }
 
 inline PedigreeData SelfingPedigree() {

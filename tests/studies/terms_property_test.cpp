@@ -16,12 +16,12 @@ namespace {
 constexpr int ComparedPairPowers = 12;  // pair terms are exact up to here
 
 class Dice {
-public:
+  public:
     explicit Dice(std::uint32_t seed) : engine_(seed) {}
     int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
     bool Chance(int percent) { return Below(100) < percent; }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 
@@ -124,7 +124,8 @@ std::string Compare(const PedigreeData& pedigree, Results* results = nullptr) {
         if (bothParents && calc.Pedigree().ClosedPathwayCount[x] != closed)
             fault << "closed pathways of " << x << ": " << calc.Pedigree().ClosedPathwayCount[x]
                   << " expected " << closed << "\n";
-        if (calc.Pedigree().IsInbred[x] != (closed > 0 ? 1 : 0)) fault << "inbred flag " << x << "\n";
+        if (calc.Pedigree().IsInbred[x] != (closed > 0 ? 1 : 0))
+            fault << "inbred flag " << x << "\n";
         if (results) {
             results->rows.push_back(Shown(calc.Row(x)));
             results->closedCounts.push_back(calc.Pedigree().ClosedPathwayCount[x]);
