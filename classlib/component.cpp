@@ -93,6 +93,17 @@ void TControl::setBounds(int left, int top, int width, int height) {
     invalidate();
 }
 
+void TControl::setAnchoredRightBottom(bool on) {
+    anchored_ = on;
+    if (on && owner())
+        anchorGap_ = QPoint(owner()->clientWidth() - left(), owner()->clientHeight() - top());
+}
+
+void TControl::followAnchors(int clientWidth, int clientHeight) {
+    if (anchored_ && !parentPanel())
+        setBounds(clientWidth - anchorGap_.x(), clientHeight - anchorGap_.y(), width(), height());
+}
+
 QRect TControl::boundsInForm() const {
     QRect rect = bounds_;
     for (TPanel* panel = parentPanel(); panel; panel = panel->parentPanel())

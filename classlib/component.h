@@ -41,10 +41,11 @@ enum class MouseButton { Left, Right, Middle };
 using NotifyHandler = std::function<void(TComponent* sender)>;
 using MouseHandler = std::function<void(TComponent* sender, MouseButton, int x, int y)>;
 
-// A font by the program's name ("System", "MS Sans Serif", "Arial") and pixel height.
+// A font by the program's name ("System", "MS Sans Serif", "Arial") and the height of a
+// line of its text in pixels.
 struct FontSpec {
     std::string name = "MS Sans Serif";
-    int pixelSize = 11;
+    int pixelSize = 13;
     bool bold = false;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
@@ -85,6 +86,11 @@ class TControl : public TComponent {
     void setTop(int top) { setBounds(left(), top, width(), height()); }
     void setWidth(int width) { setBounds(left(), top(), width, height()); }
     void setHeight(int height) { setBounds(left(), top(), width(), height); }
+    // Anchored to the right and bottom edges: the control keeps its distance to them when
+    // its form's client area is resized (taken from the client size when set).
+    void setAnchoredRightBottom(bool on);
+    bool anchoredRightBottom() const { return anchored_; }
+    void followAnchors(int clientWidth, int clientHeight);
     // Bounds in the form's client coordinates, through any panels.
     QRect boundsInForm() const;
 
@@ -139,6 +145,8 @@ class TControl : public TComponent {
     QRect bounds_;
     bool visible_ = true;
     bool enabled_ = true;
+    bool anchored_ = false;
+    QPoint anchorGap_;
     bool showHint_ = false;
     std::string caption_;
     FontSpec font_;

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <map>
 
 // The resources sit in a static library, so their initialiser must be called by name,
 // outside any namespace.
@@ -41,15 +42,32 @@ QString BundledFamily() {
     return Family();
 }
 
-// Every program font name ("System", "MS Sans Serif", "Arial") is the bundled family at
-// the given pixel size, so layouts do not depend on the machine's fonts or DPI.
-QFont ProgramFont(const FontSpec& spec) {
+namespace {
+
+QFont FamilyFont(int emPixels, bool bold) {
     QFont font(BundledFamily());
-    font.setPixelSize(std::max(1, spec.pixelSize));
-    font.setBold(spec.bold);
+    font.setPixelSize(std::max(1, emPixels));
+    font.setBold(bold);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+}  // namespace
+
+// Every program font name ("System", "MS Sans Serif", "Arial") is the bundled family, so
+// layouts do not depend on the machine's fonts or DPI. A size is the height of a line of
+// text, as the class library gives it; the largest glyph size whose line fits is used.
+QFont ProgramFont(const FontSpec& spec) {
+    static std::map<std::pair<int, bool>, int> emForHeight;
+    const auto key = std::make_pair(std::max(1, spec.pixelSize), spec.bold);
+    auto found = emForHeight.find(key);
+    if (found == emForHeight.end()) {
+        int em = key.first;
+        while (em > 1 && QFontMetrics(FamilyFont(em, spec.bold)).height() > key.first) --em;
+        found = emForHeight.emplace(key, em).first;
+    }
+    return FamilyFont(found->second, spec.bold);
 }
 
 int TextWidth(const FontSpec& spec, const std::string& text) {

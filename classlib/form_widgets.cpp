@@ -161,6 +161,10 @@ void FormWidget::layoutParts() {
     const int bar = menuBarHeight();
     if (menuBar_) menuBar_->setGeometry(0, 0, width(), bar);
     surface_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+    if (!form_) return;
+    for (int i = 0; i < form_->componentCount(); ++i)
+        if (auto* control = qobject_cast<TControl*>(form_->component(i)))
+            control->followAnchors(surface_->width(), surface_->height());
 }
 
 void FormWidget::resizeEvent(QResizeEvent*) {

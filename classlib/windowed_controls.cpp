@@ -106,7 +106,7 @@ void TEdit::setFocus() {
 }
 
 bool TEdit::hasFocus() const {
-    return widget() && widget()->hasFocus();
+    return widget() && widget()->window()->focusWidget() == widget();
 }
 
 void TEdit::appearanceChanged() {

@@ -55,7 +55,7 @@ class TEdit : public TControl {
     bool windowed() const override { return true; }
     std::string text() const;
     void setText(const std::string& text);
-    // Gives the edit the input focus.
+    // Gives the edit the input focus (its window's focus, shown when the window is active).
     void setFocus();
     bool hasFocus() const;
 
