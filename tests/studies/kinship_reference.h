@@ -21,11 +21,13 @@ using PowerCounts = std::array<std::int64_t, ReferenceMaxPower + 1>;
 // with a the one with the longer line of ancestors, so that a is no ancestor of b;
 // a selfing parent stands in both terms. F(x) = phi(mother, father), 0 without both.
 // Pathway counts follow the same recursion with z = 1, a selfing step counted once
-// and cnt(a,a) = 1.
+// and cnt(a,a) = 1. Under haplo-diploidy a male carries only his mother's gene:
+// phi(a,a) = 1, phi(a,b) = phi(mother of a, b) and F(a) = 0 for a male a.
 class KinshipReference {
   public:
-    explicit KinshipReference(const PedigreeData& pedigree)
+    explicit KinshipReference(const PedigreeData& pedigree, bool haploDiploid = false)
         : pedigree_(pedigree),
+          haploDiploid_(haploDiploid),
           n_(pedigree.IndividualCount),
           depth_(n_ + 1, -1),
           inbreeding_(n_ + 1),
@@ -36,7 +38,7 @@ class KinshipReference {
         auto& memo = inbreeding_[x];
         if (!memo) {
             int m = Parent(x, 1), f = Parent(x, 2);
-            memo = (m != 0 && f != 0) ? Coancestry(m, f) : PowerCounts{};
+            memo = (m != 0 && f != 0 && !IsHaploid(x)) ? Coancestry(m, f) : PowerCounts{};
         }
         return *memo;
     }
@@ -46,14 +48,20 @@ class KinshipReference {
         if (memo) return *memo;
         PowerCounts result{};
         if (a != 0 && b != 0) {
-            if (a == b) {
+            if (a == b && IsHaploid(a)) {
+                result[0] = 1;
+            } else if (a == b) {
                 PowerCounts selfPlusOne = Inbreeding(a);
                 selfPlusOne[0] += 1;
                 AddShifted(result, selfPlusOne);
             } else {
                 if (Depth(a) < Depth(b)) std::swap(a, b);
-                AddShifted(result, Coancestry(Parent(a, 1), b));
-                AddShifted(result, Coancestry(Parent(a, 2), b));
+                if (IsHaploid(a)) {
+                    result = Coancestry(Parent(a, 1), b);
+                } else {
+                    AddShifted(result, Coancestry(Parent(a, 1), b));
+                    AddShifted(result, Coancestry(Parent(a, 2), b));
+                }
             }
         }
         memo = result;
@@ -79,6 +87,8 @@ class KinshipReference {
   private:
     int Parent(int x, int slot) const { return x == 0 ? 0 : pedigree_.IndividualParents[x][slot]; }
 
+    bool IsHaploid(int x) const { return haploDiploid_ && pedigree_.IndividualSex[x] == Male; }
+
     int Depth(int x) {
         if (x == 0) return -1;
         if (depth_[x] < 0) depth_[x] = 1 + std::max(Depth(Parent(x, 1)), Depth(Parent(x, 2)));
@@ -90,6 +100,7 @@ class KinshipReference {
     }
 
     PedigreeData pedigree_;
+    bool haploDiploid_;
     int n_;
     std::vector<int> depth_;
     std::vector<std::optional<PowerCounts>> inbreeding_;

@@ -190,3 +190,12 @@ TEST(PathwayTables, PairWithMoreThan256PathwaysKeepsTheTrueCountAndFirst256) {
         EXPECT_EQ(t.PathwayLength[n], t.AllPathways.Items[n].Length);
     }
 }
+
+TEST(PathwayTables, NoChosenIndividualFindsNothing) {
+    Calculation calc(FirstCousinPedigree());
+    calc.FindPair(0, 3);
+    EXPECT_EQ(calc.Tables().AncestorLineCount[1], 0);
+    EXPECT_EQ(calc.Tables().cnumpaths, 0);
+    calc.FindClosed(0);
+    EXPECT_EQ(calc.Tables().cnumpaths, 0);
+}

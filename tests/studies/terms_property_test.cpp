@@ -28,7 +28,7 @@ class Dice {
 // Up to 32 individuals, at most five offspring each (a selfed child counts
 // twice), lines of at most seven steps; parents drawn mostly from the last few
 // individuals so that relatives mate and inbred ancestors are common.
-PedigreeData RandomPedigree(Dice& dice) {
+PedigreeData RandomPedigree(Dice& dice, bool selfing = true) {
     const int n = 2 + dice.Below(31);
     std::vector<Member> members;
     std::vector<int> depth(n + 1, 0), offspring(n + 1, 0);
@@ -46,7 +46,7 @@ PedigreeData RandomPedigree(Dice& dice) {
         int sex = dice.Chance(50) ? F : M;
         int mother = 0, father = 0, kind = dice.Below(100);
         if (i > 2 && kind >= 15) {
-            if (kind < 25) {
+            if (kind < 25 && selfing) {
                 mother = father = pick(i, 0, 2);
             } else {
                 mother = pick(i, F, 1);
@@ -207,4 +207,37 @@ TEST(TermsAgainstReference, DensePedigreeBeyondTheTableSize) {
     for (int x = 1; x <= 32; ++x) most = std::max(most, calc.Pedigree().ClosedPathwayCount[x]);
     EXPECT_EQ(most, 2048);
     EXPECT_EQ(Compare(dense), "");
+}
+
+// Haplo-diploidy, for the females the program studies (no self-fertilisation):
+// rows up to power 9 (a female ancestor's shifted terms stop there) and pair
+// terms up to power 10 equal the haplo-diploid recursion.
+TEST(TermsAgainstReference, HaploDiploidFemales) {
+    Dice dice(7);
+    for (int trial = 0; trial < 100; ++trial) {
+        PedigreeData pedigree = RandomPedigree(dice, false);
+        const int n = pedigree.IndividualCount;
+        Calculation calc(pedigree);
+        KinshipReference reference(pedigree, true);
+        calc.ComputeInbreeding(true);
+        std::vector<int> females;
+        for (int x = 1; x <= n; ++x) {
+            if (pedigree.IndividualSex[x] != Female) continue;
+            females.push_back(x);
+            for (int k = 1; k <= 9; ++k)
+                ASSERT_EQ(calc.Row(x)[k], reference.Inbreeding(x)[k])
+                    << "row " << x << " power " << k << " in " << Describe(pedigree);
+        }
+        for (int a : females) {
+            for (int b : females) {
+                if (a >= b) continue;
+                calc.FindPair(a, b);
+                ComputePairTerms(calc.Pedigree(), calc.Tables(), calc.Terms(), true);
+                for (int k = 1; k <= ShownTermPowers; ++k)
+                    ASSERT_EQ(calc.Terms().PairTerms[k], reference.Coancestry(a, b)[k])
+                        << "pair " << a << "," << b << " power " << k << " in "
+                        << Describe(pedigree);
+            }
+        }
+    }
 }
