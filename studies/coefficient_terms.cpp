@@ -3,19 +3,19 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "studies/pathway_finder.h"
+#include "studies/pedigree_links.h"
 
 namespace tvl {
 
 namespace {
 
-ConsistencyAlert consistencyAlert = nullptr;
+using calc::HasBothParents;
+using calc::ParentOf;
 
-int ParentOf(const PedigreeData& pedigree, int who, int slot) {
-    if (who < 1 || who > pedigree.IndividualCount) return 0;
-    return pedigree.IndividualParents[who][slot];
-}
+ConsistencyAlert consistencyAlert = nullptr;
 
 int SexOf(const PedigreeData& pedigree, int who) {
     if (who < 1 || who > pedigree.IndividualCount) return NoSex;
@@ -28,10 +28,6 @@ bool IsParentOf(const PedigreeData& pedigree, int parent, int child) {
 
 bool FillsBothSlots(const PedigreeData& pedigree, int parent, int child) {
     return ParentOf(pedigree, child, 1) == parent && ParentOf(pedigree, child, 2) == parent;
-}
-
-bool HasBothParents(const PedigreeData& pedigree, int who) {
-    return ParentOf(pedigree, who, 1) != 0 && ParentOf(pedigree, who, 2) != 0;
 }
 
 int StoredFoundCount(const PathwayTables& tables) {
@@ -59,7 +55,9 @@ Array1<int, MaxIndividuals> ParentsFirstOrder(const PedigreeData& pedigree) {
     int count = 0;
     for (int r = 1; r <= n; ++r) {
         int who = pedigree.IndividualAtRank[r];
-        if (who >= 1 && who <= n && !seen[who]) listed[++count] = who, seen[who] = true;
+        if (who < 1 || who > n || seen[who]) continue;
+        listed[++count] = who;
+        seen[who] = true;
     }
     for (int who = 1; who <= n; ++who)
         if (!seen[who]) listed[++count] = who;

@@ -3,19 +3,17 @@
 
 #include <array>
 
+#include "studies/pedigree_links.h"
+
 namespace tvl {
 
 namespace {
 
+using calc::ParentOf;
+
 constexpr int MaxLineSteps = 8;
 
 using AncestorLine = IndexedArray<byte, 0, MaxLineSteps>;
-
-// The parent in slot 1 or 2; 0 when absent or when who is not in the pedigree.
-int ParentOf(const PedigreeData& pedigree, int who, int slot) {
-    if (who < 1 || who > pedigree.IndividualCount) return 0;
-    return pedigree.IndividualParents[who][slot];
-}
 
 void StartsOf(const PedigreeData& pedigree, const StudyState& study, int& first, int& second) {
     if (study.StudyIsInbreeding) {
