@@ -1,6 +1,7 @@
 // Rows, pair terms and pathway counts on random pedigrees against the reference kinship recursion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -238,6 +239,58 @@ TEST(TermsAgainstReference, HaploDiploidFemales) {
                         << "pair " << a << "," << b << " power " << k << " in "
                         << Describe(pedigree);
             }
+        }
+    }
+}
+
+namespace {
+
+// The lines of a start as the choice vectors give them: vector v = 0..2^depth-1,
+// digit j (most significant first) choosing slot 1 or 2 at step j, stopping at
+// an empty slot; a line equal to an earlier one is left out.
+std::vector<std::vector<int>> LinesByChoiceVectors(const PedigreeData& p, int start, int depth) {
+    std::vector<std::vector<int>> lines;
+    for (int v = 0; v < (1 << depth); ++v) {
+        std::vector<int> line = {start};
+        for (int j = 1; j <= depth; ++j) {
+            int parent = p.IndividualParents[line.back()][((v >> (depth - j)) & 1) + 1];
+            if (parent == 0) break;
+            line.push_back(parent);
+        }
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+    }
+    return lines;
+}
+
+// Steps of the longest line of ancestors.
+int StepsAbove(const PedigreeData& p, int who) {
+    int steps = 0;
+    for (int slot = 1; slot <= 2; ++slot)
+        if (int parent = p.IndividualParents[who][slot]; parent != 0)
+            steps = std::max(steps, 1 + StepsAbove(p, parent));
+    return steps;
+}
+
+}  // namespace
+
+TEST(AncestorLinesAgainstChoiceVectors, SameLinesInTheSameOrder) {
+    Dice dice(4242);
+    for (int trial = 0; trial < 100; ++trial) {
+        PedigreeData pedigree = RandomPedigree(dice);
+        Calculation calc(pedigree);
+        for (int x = 1; x <= pedigree.IndividualCount; ++x) {
+            calc.FindPair(x, 1);
+            const PathwayTables& t = calc.Tables();
+            std::vector<std::vector<int>> found;
+            for (int k = 1; k <= t.AncestorLineCount[1]; ++k) {
+                std::vector<int> line = {t.AncestorLines[1][k][0]};
+                for (int e = 1; e <= 8 && t.AncestorLines[1][k][e] != 0; ++e)
+                    line.push_back(t.AncestorLines[1][k][e]);
+                found.push_back(line);
+            }
+            ASSERT_EQ(t.AncestorDepth[1], StepsAbove(pedigree, x));
+            ASSERT_EQ(found, LinesByChoiceVectors(pedigree, x, t.AncestorDepth[1]))
+                << "start " << x << " in " << Describe(pedigree);
         }
     }
 }
