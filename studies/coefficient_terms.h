@@ -20,9 +20,9 @@ void SetConsistencyAlert(ConsistencyAlert alert);
 // a male would receive a gene from a male.
 int HaploPathwayFactor(const PedigreeData& pedigree, const FoundPathway& pathway);
 
-// How many descent pathways one found pathway stands for: 2 per link to a parent
-// that fills both of the child's slots (its two gametes are two pathways). The
-// two closing links of a closed pathway are one pathway pair, never doubled.
+// How many descent pathways one found pathway stands for: a factor 2 for each
+// link to a parent that fills both of the child's slots (two gametes, two
+// pathways). The two closing links of a closed pathway are never doubled.
 int SelfingMultiplicity(const PedigreeData& pedigree, const FoundPathway& pathway, bool closed);
 
 // Rows of every individual, processed parents first whatever IndividualAtRank
