@@ -168,6 +168,7 @@ void TForm::setFloating(bool on) {
 // ---- modal run ----
 
 int TForm::showModal() {
+    if (!widget_) return mrCancel;
     QPointer<TForm> self(this);
     modalResult_ = mrNone;
     inModalRun_ = true;

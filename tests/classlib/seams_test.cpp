@@ -1,4 +1,6 @@
 // Test seams: each seam replaces its real service.
+#include <QTimer>
+
 #include "classlib/dialogs.h"
 #include "classlib/fonts.h"
 #include "classlib_fixture.h"
@@ -89,6 +91,17 @@ TEST_F(SeamsTest, ModalResponderReplacesTheModalLoop) {
     EXPECT_EQ(form->showModal(), mrOk);
     EXPECT_EQ(seen, form);
     EXPECT_FALSE(form->visible());
+}
+
+TEST_F(SeamsTest, WaitingForMessagesHandlesThemWithoutWaitingLonger) {
+    auto& app = TApplication::instance();
+    TestSeams().clock = nullptr;
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    const auto start = app.milliseconds();
+    app.waitForMessages(2000);
+    EXPECT_TRUE(handled);
+    EXPECT_LT(app.milliseconds() - start, 1000u);
 }
 
 TEST(FontsTest, ProgramFontNamesMapOntoTheBundledFamilyAtFixedPixelSizes) {

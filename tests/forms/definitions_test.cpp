@@ -94,9 +94,9 @@ TEST_F(DefinitionsTest, AddressableControlsDoNotOverlapUnlessAllowed) {
                 const auto& a = controls[i];
                 const auto& b = controls[j];
                 if (a.tag == 0 || b.tag == 0 || a.container != b.container) continue;
-                if (Overlap(a, b))
-                    EXPECT_TRUE(MayOverlap(a, b))
-                        << window.id << ": Tags " << a.tag << " and " << b.tag;
+                if (!Overlap(a, b)) continue;
+                EXPECT_TRUE(MayOverlap(a, b))
+                    << window.id << ": Tags " << a.tag << " and " << b.tag;
             }
         }
     }

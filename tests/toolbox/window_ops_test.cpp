@@ -1,4 +1,5 @@
 // Window operations of ToolboxCall: search, open, not-found boxes, modal runs, placement, release.
+#include "classlib/graphic_controls.h"
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "toolbox/events.h"
@@ -204,6 +205,24 @@ TEST_F(WindowOpsTest, EveryCallStartsByClearingFileChosen) {
         ToolboxCall(op);
         EXPECT_EQ(ToolboxGlobals.FileChosen, 0) << op;
     }
+}
+
+// A repaint that the program asks for runs the paint handlers of the current window now.
+TEST_F(WindowOpsTest, UpdateWindowPaintsTheCurrentWindowAtOnce) {
+    TForm* window = Open(300);
+    auto* box = new TPaintBox(window);
+    box->setBounds(0, 0, 50, 50);
+    int paints = 0;
+    box->onPaint = [&](TComponent*) { ++paints; };
+    window->show();
+    ToolboxCall(tbUpdateWindow);
+    EXPECT_EQ(paints, 1);
+    ToolboxCall(tbUpdateWindow);
+    EXPECT_EQ(paints, 1);
+    CurrentItem = box;
+    ToolboxCall(tbRedrawItem);
+    ToolboxCall(tbUpdateWindow);
+    EXPECT_EQ(paints, 2);
 }
 
 TEST_F(WindowOpsTest, SetWTitleTitlesTheCurrentWindow) {
