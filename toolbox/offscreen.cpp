@@ -102,6 +102,7 @@ void InitWorlds() {
     }
     for (QImage& bitmap : WorldBitmaps) bitmap = QImage();
     WorldCount = 0;
+    CopyBitsDone = 0;
     ToolboxGlobals.ThePort = PortTable[0];
     SetPortRect(PortRecords[0],
                 Rect{0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});

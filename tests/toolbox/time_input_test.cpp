@@ -1,0 +1,83 @@
+// Tests of input and time: ticks and Delay on a virtual clock, the mouse, the colour dialog, exit.
+#include "toolbox/time_input.h"
+
+#include "services_fixture.h"
+
+namespace tvl {
+namespace {
+
+using TimeInputTest = ServicesTest;
+
+TEST_F(TimeInputTest, TickCountIsSixtiethsOfTheMillisecondClock) {
+    std::uint32_t now = 0;
+    TestSeams().clock = [&] { return now; };
+    const std::pair<std::uint32_t, std::int32_t> cases[] = {
+        {1000, 60}, {1010, 60}, {1017, 61}, {0, 0}, {0xFFFFFFFFu, 257698037}};
+    for (const auto& [ms, ticks] : cases) {
+        now = ms;
+        EXPECT_EQ(TickCount(), ticks) << ms;
+    }
+}
+
+TEST_F(TimeInputTest, DelayWaitsMoreThanSixteenMillisecondsATick) {
+    std::uint32_t now = 0xFFFFFF00u;  // the wait crosses the clock's wrap
+    TestSeams().clock = [&] { return now += 3; };
+    const std::pair<std::int32_t, std::uint32_t> cases[] = {{30, 480}, {150, 2400}, {0, 0}};
+    for (const auto& [ticks, wait] : cases) {
+        const std::uint32_t start = now + 3;
+        std::int32_t final = 0;
+        Delay(ticks, final);
+        const std::uint32_t waited = static_cast<std::uint32_t>(final) - start;
+        EXPECT_GT(waited, wait) << ticks;
+        EXPECT_LE(waited, wait + 6) << ticks;
+    }
+    const std::uint32_t before = now;
+    std::int32_t final = 0;
+    Delay(-5, final);
+    EXPECT_LE(now - before, 6u) << "a negative count returns at once";
+}
+
+TEST_F(TimeInputTest, GetMouseGivesTheClientPointOfTheCurrentWindow) {
+    TForm* window = MakeWindow(373);
+    const QPoint global = window->clientToGlobal(QPoint(37, 12));
+    TestSeams().pointer = [&] { return PointerState{global, true}; };
+    CurrentWindow = window;
+    Point p;
+    GetMouse(p);
+    EXPECT_EQ(p, (Point{37, 12}));
+    EXPECT_TRUE(MouseButtonDown());
+}
+
+TEST_F(TimeInputTest, GetColorGivesChannelsTimes256OrLeavesTheColourWhenCancelled) {
+    std::optional<QColor> answer = QColor(255, 0, 0);
+    std::vector<QColor> starts;
+    TestSeams().colourDialog = [&](QColor start) {
+        starts.push_back(start);
+        return answer;
+    };
+    RGBColor chosen{1, 2, 3};
+    EXPECT_TRUE(GetColor(Point{}, "Pick", RGBColor{-1, -1, -1}, chosen));
+    EXPECT_EQ(chosen, (RGBColor{65280, 0, 0}));
+    answer.reset();
+    EXPECT_FALSE(GetColor(Point{}, "Pick", RGBColor{}, chosen));
+    EXPECT_EQ(chosen, (RGBColor{65280, 0, 0}));
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1], QColor(255, 0, 0)) << "it opens on the colour it gave last";
+}
+
+TEST_F(TimeInputTest, ExitToShellGoesThroughTheExitHookAndDoesNotReturn) {
+    int exits = 0;
+    TestSeams().exitHook = [&](int) { ++exits; };
+    bool returned = false;
+    EXPECT_THROW(
+        {
+            ExitToShell();
+            returned = true;
+        },
+        ProgramExit);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(returned);
+}
+
+}  // namespace
+}  // namespace tvl
