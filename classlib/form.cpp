@@ -2,7 +2,9 @@
 #include "classlib/form.h"
 
 #include <QEventLoop>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 
 #include "classlib/application.h"
 #include "classlib/form_widgets.h"
@@ -224,6 +226,17 @@ void TForm::setColor(QColor colour) {
 
 void TForm::setFont(const FontSpec& font) {
     font_ = font;
+}
+
+void TForm::setIcon(const std::vector<QImage>& pictures) {
+    QIcon icon;
+    icon_ = QImage();
+    for (const QImage& picture : pictures) {
+        if (picture.isNull()) continue;
+        icon.addPixmap(QPixmap::fromImage(picture));
+        if (picture.width() > icon_.width()) icon_ = picture;
+    }
+    if (widget_) widget_->setWindowIcon(icon);
 }
 
 TMainMenu* TForm::menu() const {

@@ -82,6 +82,10 @@ class TForm : public QObject {
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& font);
 
+    // The window's icon, from pictures of several sizes; icon() gives the largest.
+    void setIcon(const std::vector<QImage>& pictures);
+    QImage icon() const { return icon_; }
+
     TMainMenu* menu() const;
     TMainMenu* createMenu();
 
@@ -130,6 +134,7 @@ class TForm : public QObject {
     QColor color_ = Qt::white;
     FontSpec font_;
     QImage overlay_;
+    QImage icon_;
 };
 
 }  // namespace tvl

@@ -246,6 +246,7 @@ WindowDefinition W753Definition() {
     window.minimumClientWidth = 640;
     window.minimumClientHeight = 480;
     window.font = kSystem16;
+    window.icon = {":/icons/mainicon-32.png", ":/icons/mainicon-64.png"};
     window.controls = Components();
     window.menus = Menus();
     window.onMouseUp = FormMouseUp;

@@ -134,6 +134,12 @@ TForm* BuildWindow(const WindowDefinition& definition) {
     form->setColor(definition.color);
     form->setFont(definition.font);
     form->setCloseBox(definition.closeBox);
+    if (!definition.icon.empty()) {
+        std::vector<QImage> pictures;
+        for (const auto& path : definition.icon)
+            pictures.emplace_back(QString::fromStdString(path));
+        form->setIcon(pictures);
+    }
     // The controls are placed at the design client size, so that anchors measure from it;
     // the menus follow them in the component list, so position 0 is the first control.
     form->setClientSize(definition.clientWidth, definition.clientHeight);

@@ -81,6 +81,7 @@ struct WindowDefinition {
     QColor color = Qt::white;
     FontSpec font{"MS Sans Serif", 13, false};
     bool closeBox = true;
+    std::vector<std::string> icon;  // resource paths of the icon's pictures
     int minimumClientWidth = 0, minimumClientHeight = 0;
     std::vector<ControlDefinition> controls;
     std::vector<MenuDefinition> menus;

@@ -95,6 +95,7 @@ TEST_F(MainWindowTest, ComponentsHaveTheirClassPositionAndVisibility) {
     for (int tag : {291, 292, 301, 302, 304, 305, 306, 307})
         EXPECT_FALSE(Item(tag)->visible()) << tag;
     EXPECT_EQ(main->title(), " Tovalin");
+    EXPECT_EQ(main->icon().width(), 64);
     EXPECT_EQ(main->clientWidth(), 812);
     EXPECT_EQ(main->clientHeight(), 600);
 }
