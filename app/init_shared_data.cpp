@@ -1,6 +1,9 @@
 // Start values of the shared store.
 #include "app/init_shared_data.h"
 
+#include "toolbox/toolbox_call.h"
+#include "toolbox/toolbox_globals.h"
+
 namespace tvl {
 
 namespace {
@@ -66,6 +69,27 @@ void InitSimulation(SimulationState& sim) {
     sim.SuppressRepaint = 0;
 }
 
+// ---- main window ----
+
+constexpr std::int32_t UndoMenuItem = 170, CutMenuItem = 171, SaveMenuItem = 134;
+
+void DisableMenuItem(std::int32_t tag) {
+    ToolboxCall(tbMenuItem, 0, tag, 2, 0);
+}
+
+void HideMainItem(std::int32_t tag) {
+    ToolboxCall(tbHideItem, ToolboxProgram.MainWindowId, 0, 0, tag);
+}
+
+// The study shapes, the cut marker, unused pictures and the letters stay
+// hidden until a pedigree or a study shows them.
+void HideStartItems() {
+    for (std::int32_t tag = 777; tag <= 780; ++tag) HideMainItem(tag);
+    for (std::int32_t tag : {291, 292}) HideMainItem(tag);
+    for (std::int32_t tag = 301; tag <= 307; ++tag) HideMainItem(tag);
+    for (std::int32_t tag = 401; tag <= 425; ++tag) HideMainItem(tag);
+}
+
 }  // namespace
 
 void InitSharedDataValues(SharedDataRecord& data) {
@@ -87,6 +111,10 @@ void InitSharedDataValues(SharedDataRecord& data) {
 
 void InitSharedData() {
     InitSharedDataValues(SharedData);
+    DisableMenuItem(UndoMenuItem);
+    DisableMenuItem(CutMenuItem);
+    HideStartItems();
+    DisableMenuItem(SaveMenuItem);
 }
 
 }  // namespace tvl

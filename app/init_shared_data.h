@@ -9,7 +9,8 @@ namespace tvl {
 // model, mode); every other field keeps its zero start.
 void InitSharedDataValues(SharedDataRecord& data);
 
-// The start-up's call: the start values of SharedData.
+// The start-up's call, once the main window exists: the start values of
+// SharedData, and the main window's menu items and items in their start state.
 void InitSharedData();
 
 }  // namespace tvl

@@ -9,10 +9,15 @@
 #include "pedigree/stored_pedigrees.h"
 #include "toolbox/random.h"
 #include "toolbox/string_table.h"
+#include "toolbox/toolbox_call.h"
+#include "toolbox/toolbox_globals.h"
 
 namespace tvl {
 
 namespace {
+
+constexpr std::int32_t FirstLetterTag = 400;
+constexpr std::int32_t ThumbnailItem = 240;
 
 std::string ProgramText(int group, int index) {
     return GetIndString(group, index);
@@ -22,18 +27,42 @@ std::int32_t ProgramRandomValue() {
     return RandomValue();
 }
 
+// Letter label of reading rank r (Tag 400 + r) beside the symbol's bottom
+// right; ranks above 25 have no label and the search finds none.
+void PlaceLetter(const PedigreeData& ped, int i, bool show) {
+    const std::int32_t window = ToolboxProgram.MainWindowId;
+    const std::int32_t tag = FirstLetterTag + ped.ReadingRank[i];
+    ToolboxCall(tbGetItem, window, 0, 0, tag);
+    if (ToolboxGlobals.ItemIndex == 0) return;
+    const Rect& box = ped.IndividualBox[i];
+    ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, box.right + 3, box.bottom - 18);
+    if (show) ToolboxCall(tbShowItem, window, 0, 0, tag);
+}
+
+void PlaceLetters(bool show) {
+    const PedigreeData& ped = SharedData.Pedigree;
+    for (int i = 1; i <= ped.IndividualCount; ++i) PlaceLetter(ped, i, show);
+}
+
+void StopAlertIndString(std::int32_t group, std::int32_t index) {
+    ToolboxCall(tbGetIndString, group, index);
+    ToolboxCall(tbStopAlert);
+}
+
 }  // namespace
 
 // ---- analysis ----
 
 void AnalysePedigree() {
     AnalysePedigreeData(SharedData.Pedigree);
+    if (SharedData.Pedigree.IndividualCount >= 2) PlaceLetters(false);
 }
 
-void LabelIndividuals(bool) {
+void LabelIndividuals(bool show) {
     if (SharedData.Pedigree.IndividualCount < 2) return;
     IndividualList order;
     ComputeReadingOrder(SharedData.Pedigree, order);
+    PlaceLetters(show);
 }
 
 void CountGeneSets() {
@@ -59,6 +88,17 @@ PedigreeFault LoadStoredPedigree(int k) {
 
 void RandomiseCousinSexes() {
     RandomiseCousinSexesWith(SharedData.Pedigree, ProgramRandomValue);
+}
+
+// ---- generation layout ----
+
+LayoutResult LayOutGenerations(Array1<Rect, MaxIndividuals>& boxes, LayoutMode mode) {
+    LayoutFrame frame{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight, {}};
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, ThumbnailItem);
+    frame.Thumbnail = ToolboxGlobals.ItemRect;
+    const LayoutResult result = LayOutGenerationsIn(SharedData.Pedigree, boxes, mode, frame);
+    if (result == LayoutResult::BeyondLimits) StopAlertIndString(312, 30);
+    return result;
 }
 
 }  // namespace tvl

@@ -10,11 +10,13 @@ namespace tvl {
 
 // ---- analysis ----
 
-// Analyses SharedData.Pedigree: reading order, generations, status, double lines.
+// Analyses SharedData.Pedigree: reading order, generations, status, double
+// lines; the letter labels move to their symbols without being shown.
 void AnalysePedigree();
 
-// Layout rows, reading ranks and letters of the drawn boxes. The analysis's
-// IndividualAtRank is left as it is. Needs at least two individuals.
+// Layout rows, reading ranks and letters of the drawn boxes: each letter label
+// moves beside its symbol, and is shown when show is set. The analysis's
+// IndividualAtRank is left as it is. Does nothing below two individuals.
 void LabelIndividuals(bool show);
 
 // Founder, inherited and empty chromosome sets of the pedigree.
@@ -28,6 +30,13 @@ std::int32_t GetIndNumber(std::int32_t group, std::int32_t index);
 // Reads and checks stored pedigree k (1..4) and puts it in place of the
 // current pedigree's links and boxes; a refused one changes nothing.
 PedigreeFault LoadStoredPedigree(int k);
+
+// ---- generation layout ----
+
+// Lays out the analysed pedigree into boxes: the simulation symbols on the
+// usable screen, or the thumbnail in main-window item 240. A pedigree beyond
+// the simulation limits gets the error box and no layout.
+LayoutResult LayOutGenerations(Array1<Rect, MaxIndividuals>& boxes, LayoutMode mode);
 
 // New random sexes for the loaded first-cousin pedigree, from RandomValue.
 void RandomiseCousinSexes();

@@ -1,0 +1,232 @@
+// Pedigree procedures on the main window: start state, letters, layout alert, file dialogs.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <filesystem>
+#include <fstream>
+
+#include "app/init_shared_data.h"
+#include "app/shared_data.h"
+#include "classlib/application.h"
+#include "classlib/menu.h"
+#include "classlib/seams.h"
+#include "forms/window_registry.h"
+#include "pedigree/pedigree_analysis.h"
+#include "pedigree/pedigree_file.h"
+#include "pedigree/pedigree_file_procedures.h"
+#include "pedigree/pedigree_procedures.h"
+#include "pedigree_fixtures.h"
+#include "toolbox/toolbox_call.h"
+#include "toolbox/toolbox_globals.h"
+
+namespace tvl {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PedigreeWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TApplication::instance();
+        ResetSeams();
+        ResetToolboxGlobals();
+        RegisterWindowDefinitions();
+        main = CreateMainWindow();
+        SharedData = SharedDataRecord{};
+        TestSeams().alertSink = [this](AlertKind kind, const std::string& text) {
+            alerts.emplace_back(kind, text);
+        };
+        TestSeams().exitHook = [](int) { FAIL() << "the program ended"; };
+        folder = fs::temp_directory_path() /
+                 ("tovalin-window-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        for (TForm* form : TApplication::instance().forms())
+            TApplication::instance().releaseForm(form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetSeams();
+        ResetToolboxGlobals();
+        fs::remove_all(folder);
+    }
+
+    TControl* Item(int tag) {
+        ToolboxCall(tbGetItem, 753, 0, 0, tag);
+        return ToolboxGlobals.ItemIndex == 0 ? nullptr : CurrentItem.data();
+    }
+    TMenuItem* Menu(int tag) {
+        for (int i = 0; i < main->componentCount(); ++i)
+            if (auto* item = qobject_cast<TMenuItem*>(main->component(i));
+                item && item->tag() == tag)
+                return item;
+        return nullptr;
+    }
+    void Load(int k) {
+        auto ped = test::MakePedigree(test::StoredTable(k));
+        SharedData.Pedigree = *ped;
+    }
+    // The open or save dialog answers with this path, or is cancelled.
+    void AnswerFileDialog(std::optional<std::string> path) {
+        TestSeams().fileDialog = [this, path](const FileDialogRequest& request) {
+            requests.push_back(request);
+            return path;
+        };
+    }
+
+    TForm* main = nullptr;
+    std::vector<std::pair<AlertKind, std::string>> alerts;
+    std::vector<FileDialogRequest> requests;
+    fs::path folder;
+};
+
+// ---- start values ----
+
+TEST_F(PedigreeWindowTest, StartStateOfMenusAndItems) {
+    InitSharedData();
+    for (int tag : {134, 170, 171}) {
+        ASSERT_NE(Menu(tag), nullptr) << tag;
+        EXPECT_FALSE(Menu(tag)->enabled()) << tag;
+    }
+    EXPECT_TRUE(Menu(131)->enabled());
+    for (int tag : {777, 778, 779, 780, 401, 413, 425}) {
+        ASSERT_NE(Item(tag), nullptr) << tag;
+        EXPECT_FALSE(Item(tag)->visible()) << tag;
+    }
+    EXPECT_EQ(SharedData.Pedigree.PedigreeStatus, StatusNotAnalysed);
+    EXPECT_EQ(SharedData.Simulation.ChromosomeCount, 23);
+}
+
+// ---- letters ----
+
+TEST_F(PedigreeWindowTest, LettersStandBesideTheirSymbols) {
+    Load(1);
+    AnalysePedigree();
+    // Individual 8 reads third: letter C at its box (200, 102, 232, 134).
+    TControl* letter = Item(403);
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(letter->left(), 235);
+    EXPECT_EQ(letter->top(), 116);
+    EXPECT_FALSE(letter->visible());
+
+    LabelIndividuals(true);
+    for (int tag = 401; tag <= 409; ++tag) EXPECT_TRUE(Item(tag)->visible()) << tag;
+    EXPECT_FALSE(Item(410)->visible());
+}
+
+TEST_F(PedigreeWindowTest, IndividualsRankedAbove25HaveNoLetter) {
+    PedigreeData& ped = SharedData.Pedigree;
+    ped.IndividualCount = 27;
+    for (int i = 1; i <= 27; ++i) {
+        ped.IndividualSex[i] = Female;
+        ped.IndividualBox[i] = test::Box(30 * i, 10);
+    }
+    LabelIndividuals(true);
+    EXPECT_EQ(ped.ReadingRank[27], 27);
+    EXPECT_EQ(Item(425)->left(), ped.IndividualBox[25].right + 3);
+    EXPECT_EQ(Item(401)->left(), ped.IndividualBox[1].right + 3);
+}
+
+// ---- layout ----
+
+TEST_F(PedigreeWindowTest, ThumbnailInItem240AndTheLimitsAlert) {
+    Load(1);
+    AnalysePedigree();
+    ASSERT_EQ(LayOutGenerations(SharedData.Pedigree.AlternateBox, ThumbnailLayout),
+              LayoutResult::Done);
+    EXPECT_EQ(SharedData.Pedigree.AlternateBox[7], (Rect{677, 444, 686, 453}));
+    EXPECT_TRUE(alerts.empty());
+
+    SharedData.Pedigree.PerGenerationCount[2] = 5;
+    const auto before = SharedData.Pedigree.IndividualBox;
+    EXPECT_EQ(LayOutGenerations(SharedData.Pedigree.IndividualBox, SimulationLayout),
+              LayoutResult::BeyondLimits);
+    EXPECT_EQ(SharedData.Pedigree.IndividualBox, before);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].first, AlertKind::Error);
+    EXPECT_EQ(alerts[0].second,
+              "Sorry.  The pedigree simulation can only cope with a maximum of four individuals "
+              "in any generation.");
+}
+
+// ---- files ----
+
+TEST_F(PedigreeWindowTest, SaveWritesTheChosenFileAndKeepsTheChangedFlag) {
+    Load(2);
+    SharedData.Pedigree.PedigreeChanged = 1;
+    const std::string path = (folder / "sibs").string();
+    AnswerFileDialog(path);
+    SavePedigreeFile();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(requests[0].proposedName, "*.tvp");
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(text, FormatPedigreeFile(SharedData.Pedigree));
+    EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, 1);
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(PedigreeWindowTest, SaveCancelledWritesNothingAndAFailureIsReported) {
+    Load(2);
+    AnswerFileDialog(std::nullopt);
+    SavePedigreeFile();
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(alerts.empty());
+
+    AnswerFileDialog((folder / "missing" / "sibs.tvp").string());
+    SavePedigreeFile();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].first, AlertKind::Error);
+}
+
+TEST_F(PedigreeWindowTest, CancelOrARefusedFileKeepsThePedigreeAndTheProgram) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // none: the dialog is cancelled
+        bool refused;
+    };
+    const Case cases[] = {
+        {"cancelled", std::nullopt, false},
+        {"no header", std::string("ped*\r\n0\r\n"), true},
+        {"sex 3", std::string(" ped*\r\n1\r\n3\r\n0\r\n0\r\n0\r\n1\r\n1\r\n9\r\n9\r\n"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(3);
+        const std::string before = FormatPedigreeFile(SharedData.Pedigree);
+        alerts.clear();
+        SharedData.App.ProceedFlag = 1;
+        std::optional<std::string> path;
+        if (c.text) {
+            path = (folder / "chosen.tvp").string();
+            std::ofstream(*path, std::ios::binary) << *c.text;
+        }
+        AnswerFileDialog(path);
+        ReadPedigreeFile();
+        EXPECT_EQ(SharedData.App.ProceedFlag, 0);
+        EXPECT_EQ(FormatPedigreeFile(SharedData.Pedigree), before);
+        ASSERT_EQ(alerts.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(alerts[0].second, "Sorry.  Not a valid pedigree file.");
+        }
+    }
+}
+
+TEST_F(PedigreeWindowTest, ReadPutsTheFilesPedigreeInPlace) {
+    const std::string path = (folder / "selfing.tvp").string();
+    std::ofstream(path, std::ios::binary)
+        << FormatPedigreeFile(*test::MakePedigree(test::StoredTable(4)));
+    Load(1);
+    SharedData.App.ProceedFlag = 1;
+    AnswerFileDialog(path);
+    ReadPedigreeFile();
+    EXPECT_EQ(SharedData.App.ProceedFlag, 1);
+    EXPECT_EQ(SharedData.Pedigree.IndividualCount, 6);
+    EXPECT_EQ(SharedData.Pedigree.LoadedBox[6], (Rect{303, 394, 335, 426}));
+    EXPECT_EQ(SharedData.Pedigree.offnum[7], 0);
+}
+
+}  // namespace
+}  // namespace tvl
