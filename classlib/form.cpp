@@ -169,8 +169,10 @@ void TForm::setFloating(bool on) {
 
 // ---- modal run ----
 
+// A form already in a modal run is not run a second time from inside it: the inner call
+// gives Cancel at once and the outer run goes on.
 int TForm::showModal() {
-    if (!widget_) return mrCancel;
+    if (!widget_ || inModalRun_) return mrCancel;
     QPointer<TForm> self(this);
     modalResult_ = mrNone;
     inModalRun_ = true;

@@ -134,6 +134,17 @@ TEST_F(ModalTest, EnterAndEscapeReachOnlyOkAndCancelKindButtons) {
     EXPECT_EQ(plainClicks, 1);
 }
 
+TEST_F(ModalTest, AFormInItsModalRunIsNotRunAgainFromInside) {
+    int inner = -1;
+    plain->onClick = [&](TComponent*) { inner = form->showModal(); };
+    EXPECT_EQ(runWith([this] {
+                  plain->click();
+                  ok->click();
+              }),
+              mrOk);
+    EXPECT_EQ(inner, mrCancel);
+}
+
 TEST_F(ModalTest, FormReleasedFromItsOwnButtonDuringTheRun) {
     QPointer<TForm> guard = form;
     ok->onClick = [this](TComponent*) { TApplication::instance().releaseForm(form); };

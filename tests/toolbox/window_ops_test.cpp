@@ -93,8 +93,12 @@ TEST_F(WindowOpsTest, OpenCreatesOnceHiddenFillsCaptionLabelsAndSetsTheTitle) {
     EXPECT_EQ(CurrentItem->caption(), "kept");
 
     help->show();
+    ToolboxCall(tbGetItem, 314, 0, 0, 40);
+    CurrentItem->setCaption("changed");
     EXPECT_EQ(Open(314), help);  // the second open reuses the window and hides it again
     EXPECT_FALSE(help->visible());
+    ToolboxCall(tbGetItem, 314, 0, 0, 40);
+    EXPECT_EQ(CurrentItem->caption(), GetIndString(314, 3));
     EXPECT_EQ(FormCount(314), 1);
 
     ASSERT_FALSE(WindowTitleOf(310).empty());
