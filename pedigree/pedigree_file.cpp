@@ -1,7 +1,6 @@
 // The saved pedigree file: writing, reading and checking.
 #include "pedigree/pedigree_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
