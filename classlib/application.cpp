@@ -211,9 +211,11 @@ void TApplication::exitProgram(int code) {
         hook(code);
         throw ProgramExit{code};
     }
+    // Halts at once: no code after the call runs, and no static destructors run while the
+    // Qt application and its windows are still alive on the stack.
     for (TForm* form : forms()) form->hide();
     std::fflush(nullptr);
-    std::exit(code);
+    std::_Exit(code);
 }
 
 InputBlock::InputBlock() {

@@ -2,6 +2,7 @@
 #include "classlib/form.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -12,6 +13,15 @@
 #include "classlib/menu.h"
 
 namespace tvl {
+
+namespace {
+
+// Raises a window above its siblings; the offscreen platform has no stacking to change.
+void RaiseWindow(QWidget* window) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+}
+
+}  // namespace
 
 TForm::TForm(int tag) : tag_(tag) {
     widget_ = new FormWidget(this);
@@ -142,7 +152,7 @@ void TForm::show() {
     if (!widget_) return;
     if (!widget_->isVisible()) invalidate(true);
     widget_->show();
-    widget_->raise();
+    RaiseWindow(widget_);
 }
 
 void TForm::hide() {
@@ -150,7 +160,7 @@ void TForm::hide() {
 }
 
 void TForm::raise() {
-    if (widget_) widget_->raise();
+    if (widget_) RaiseWindow(widget_);
 }
 
 void TForm::setFloating(bool on) {
@@ -187,7 +197,7 @@ int TForm::showModal() {
     }
     widget_->setWindowModality(Qt::ApplicationModal);
     widget_->show();
-    widget_->raise();
+    RaiseWindow(widget_);
     widget_->activateWindow();
     QEventLoop loop;
     modalLoop_ = &loop;
