@@ -6,6 +6,8 @@
 #include "toolbox/toolbox_ops.h"
 #include "toolbox/window_factory.h"
 
+#include <cstdint>
+
 namespace tvl {
 
 // ---- item search ----
@@ -88,7 +90,7 @@ TControl* SearchItem(std::int32_t id, std::int32_t tag, int* index) {
 void ItemOperation(std::int32_t op, std::int32_t id, std::int32_t tag) {
     if (op == tbShowItem && tag < 0) {
         op = tbHideItem;
-        tag = -tag;
+        tag = tag == INT32_MIN ? tag : -tag;  // the one Tag without a positive counterpart
     }
     int index = 0;
     TControl* item = SearchItem(id, tag, &index);
