@@ -109,7 +109,7 @@ void MoveDragSprite(TForm& window, const QImage& background, const QImage& keyed
     {
         QPainter painter(&overlay);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(previous.topLeft(), background, previous);
+        if (!previous.isEmpty()) painter.drawImage(previous.topLeft(), background, previous);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.drawImage(current.topLeft(), keyedSprite);
     }

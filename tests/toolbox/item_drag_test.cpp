@@ -139,6 +139,22 @@ TEST_F(ItemDragTest, SpriteFollowsThePointerOverTheSavedBackground) {
     }
 }
 
+TEST_F(ItemDragTest, WindowChangesOutsideTheSpriteShowDuringTheDrag) {
+    const Rect bounds = BoundsOf(*label);
+    const QPoint inside(bounds.left + 1, bounds.top + 1);
+    script = {{inside, true}, {inside, true}, {inside, false}};
+    QImage during;
+    onRead = [&](std::size_t read) {
+        if (read != 2) return;
+        image->picture().fill(Qt::black);
+        image->changed();
+        during = ClientPixels(*window, QRect(0, 0, 400, 300));
+    };
+    Drag(61, 2);
+    ASSERT_FALSE(during.isNull());
+    EXPECT_EQ(during.pixel(215, 205), qRgb(0, 0, 0));
+}
+
 TEST_F(ItemDragTest, LoopEndsOnTheMouseUpHandlerOrWhenNoButtonIsDown) {
     const Rect bounds = BoundsOf(*label);
     const QPoint inside(bounds.left + 1, bounds.top + 1);
