@@ -109,7 +109,7 @@ TEST_F(OffscreenTest, ThirdWorldIsRefusedAndWorldsGoInStackOrder) {
     EXPECT_EQ(WorldCount, 0);
 }
 
-TEST_F(OffscreenTest, CopiesThatNameNoDirectionCopyNothing) {
+TEST_F(OffscreenTest, CopiesThatNameNoDirectionOrNoPixelsCopyNothing) {
     GWorldPtr first = nullptr;
     GWorldPtr second = nullptr;
     NewGWorld(first, 0, Rect{0, 0, 20, 20});
@@ -128,6 +128,8 @@ TEST_F(OffscreenTest, CopiesThatNameNoDirectionCopyNothing) {
               (std::vector<std::string>{
                   "k outside range =0", "k outside range =5", "srcMap.baseAddr outside range",
                   "destMap.baseAddr outside range", "srcMap.baseAddr outside range"}));
+    CopyBits(first, ToolboxGlobals.ThePort, Rect{}, Rect{}, 0);
+    CopyBits(first, ToolboxGlobals.ThePort, Rect{0, 0, 20, 20}, Rect{5, 5, 5, 25}, 0);
     EXPECT_EQ(Shown(), shown);
     EXPECT_EQ(WorldBitmaps[2].pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(CopyBitsDone, 0);
