@@ -1,6 +1,7 @@
 // Tests of input and time: ticks and Delay on a virtual clock, the mouse, the colour dialog, exit.
 #include "toolbox/time_input.h"
 
+#include "classlib/input_simulation.h"
 #include "services_fixture.h"
 
 namespace tvl {
@@ -35,6 +36,28 @@ TEST_F(TimeInputTest, DelayWaitsMoreThanSixteenMillisecondsATick) {
     std::int32_t final = 0;
     Delay(-5, final);
     EXPECT_LE(now - before, 6u) << "a negative count returns at once";
+}
+
+TEST_F(TimeInputTest, DelayTakesNoClicks) {
+    TForm* window = MakeWindow(373);
+    auto* label = AddItem<Tlabelp>(window, 61, 10, 10, 40, 20);
+    int presses = 0;
+    label->onMouseDown = [&](TComponent*, MouseButton, int, int) { ++presses; };
+    std::uint32_t now = 0;
+    bool clicked = false;
+    TestSeams().clock = [&] {
+        if (!clicked && now > 100) {
+            clicked = true;
+            SendClick(*window, QPoint(20, 20));
+        }
+        return now += 5;
+    };
+    std::int32_t final = 0;
+    Delay(30, final);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(presses, 0);
+    SendClick(*window, QPoint(20, 20));
+    EXPECT_EQ(presses, 1) << "clicks arrive again after the wait";
 }
 
 TEST_F(TimeInputTest, GetMouseGivesTheClientPointOfTheCurrentWindow) {
