@@ -9,7 +9,8 @@
 namespace tvl {
 namespace {
 
-// Window 373 on a blue ground with the label 61 at (100, 100) and a half-white image 62.
+// Window 373 on a blue ground with the label 61 at (100, 100), a half-white image 62 and a
+// paint box 63 that paints a red disc through the drawing routines.
 class ItemDragTest : public ServicesTest {
   protected:
     void SetUp() override {
@@ -22,6 +23,12 @@ class ItemDragTest : public ServicesTest {
         image = AddItem<TImage>(window, 62, 200, 200, 20, 10);
         image->picture().fill(Qt::white);
         QPainter(&image->picture()).fillRect(0, 0, 10, 10, Qt::black);
+        box = AddItem<TPaintBox>(window, 63, 250, 50, 30, 30);
+        box->onPaint = [](TComponent*) {
+            ToolboxCall(tbGetItem, 373, 0, 0, 63);
+            ForeColor(205);
+            FillOval(Rect{250, 50, 280, 80}, kSolidPattern);
+        };
         window->updateNow();
         TestSeams().pointer = [this] { return NextPointer(); };
     }
@@ -49,6 +56,7 @@ class ItemDragTest : public ServicesTest {
     TForm* window = nullptr;
     Tlabelp* label = nullptr;
     TImage* image = nullptr;
+    TPaintBox* box = nullptr;
     std::vector<std::pair<QPoint, bool>> script;
     std::size_t reads = 0;
     std::function<void(std::size_t)> onRead;
@@ -107,8 +115,9 @@ TEST_F(ItemDragTest, SpriteFollowsThePointerOverTheSavedBackground) {
         int tag;
         bool whiteShows;
     };
-    for (const Case c : {Case{61, false}, Case{62, true}}) {
-        TControl* item = c.tag == 61 ? static_cast<TControl*>(label) : image;
+    for (const Case c : {Case{61, false}, Case{62, true}, Case{63, false}}) {
+        ToolboxCall(tbGetItem, 373, 0, 0, c.tag);
+        TControl* item = CurrentItem;
         const Rect bounds = BoundsOf(*item);
         const QPoint start(bounds.left + 1, bounds.top + 1);
         const QPoint shift(50, 40);
