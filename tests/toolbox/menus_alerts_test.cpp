@@ -1,8 +1,10 @@
 // Tests of the menu, alert, conversion, string-list, file-dialog, cursor and start-up operations.
+#include <QCursor>
 #include <QGuiApplication>
 
 #include "classlib/menu.h"
 #include "services_fixture.h"
+#include "toolbox/cursors.h"
 #include "toolbox/string_table.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/window_titles.h"
@@ -186,8 +188,11 @@ TEST_F(ServicesTest, CursorCodesChooseTheScreenCursorUntilTheArrow) {
         ToolboxCall(tbSetCursor, code);
         EXPECT_EQ(TApplication::instance().cursor(), shape) << code;
     }
-    ToolboxCall(tbSetCursor, 1012);
-    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    LoadProgramCursors();
+    ToolboxCall(tbSetCursor, 1011);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(6, 0)) << "the fingertip";
     ToolboxCall(tbInitCursor);
     EXPECT_EQ(TApplication::instance().cursor(), CursorShape::Arrow);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -1,6 +1,9 @@
 // Tests of input and time: ticks and Delay on a virtual clock, the mouse, the colour dialog, exit.
 #include "toolbox/time_input.h"
 
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "classlib/input_simulation.h"
 #include "services_fixture.h"
 
@@ -69,6 +72,24 @@ TEST_F(TimeInputTest, GetMouseGivesTheClientPointOfTheCurrentWindow) {
     GetMouse(p);
     EXPECT_EQ(p, (Point{37, 12}));
     EXPECT_TRUE(MouseButtonDown());
+}
+
+TEST_F(TimeInputTest, GetKeysMarksTheKeysHeldDownByTheirCodes) {
+    TForm* window = MakeWindow(373);
+    QKeyEvent pressA(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QKeyEvent pressShift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(window->clientWidget(), &pressA);
+    QCoreApplication::sendEvent(window->clientWidget(), &pressShift);
+    GetKeys(KeyMap);
+    for (int code = 1; code <= 128; ++code)
+        EXPECT_EQ(KeyMap[code], code == 0x41 || code == 0x10 ? 1 : 0) << code;
+    QKeyEvent releaseA(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QKeyEvent releaseShift(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->clientWidget(), &releaseA);
+    QCoreApplication::sendEvent(window->clientWidget(), &releaseShift);
+    GetKeys(KeyMap);
+    EXPECT_EQ(KeyMap[0x41], 0);
+    EXPECT_EQ(KeyMap[0x10], 0);
 }
 
 TEST_F(TimeInputTest, GetColorGivesChannelsTimes256OrLeavesTheColourWhenCancelled) {
