@@ -1,0 +1,52 @@
+// Drawing the pedigree on the main window: symbols, genotype boxes, thumbnail, lines, pathways.
+#pragma once
+
+#include <cstdint>
+
+#include "pedigree/pedigree_data.h"
+#include "studies/found_pathways.h"
+
+namespace tvl {
+
+// Items of the main window that carry the pedigree's picture.
+constexpr std::int32_t SymbolItemBase = 320;  // individual i is item 320 + i
+constexpr std::int32_t DrawingAreaItem = 850;
+constexpr std::int32_t ThumbnailItem = 240;
+
+// Styles of DrawDescentLine.
+enum DescentLineStyle : std::int32_t {
+    EraseLineStyle = 0,      // white, pen 3
+    RecordLineStyle = 1,     // draws nothing; records an editor step
+    TraceLineStyle = 2,      // red, pen 3
+    RestoreLineStyle = 3,    // white pen 3, then the black line of pen 1
+    HighlightLineStyle = 4,  // green, pen 3
+};
+
+// ---- symbols and genotype boxes ----
+
+// Draws individual i's empty symbol into its item and shows it.
+void DrawIndividualSymbol(std::int32_t i);
+// Places, sizes, draws and shows the symbol items of individuals 1..IndividualCount.
+void RedrawIndividualSymbols();
+// Draws a's simulation box with set row b (1 or 2) and, when present, the other set.
+void DrawIndividualGenotype(std::int32_t a, std::int32_t b);
+
+// ---- thumbnail ----
+
+// The conventional pedigree in small symbols in item 240.
+void DrawPedigreeThumbnail();
+// Mating lines and lines of descent between the given boxes, on the current item.
+void DrawConventionalLines(Array1<Rect, MaxIndividuals> boxes);
+
+// ---- lines of descent and pathways on the drawing area ----
+
+void DrawDescentLine(std::int32_t p, std::int32_t c, std::int32_t style);
+// Every line of descent; the drawing area is shown afterwards.
+void DrawDescentLines();
+// The lines of the pathway's individuals 1..n in green.
+void HighlightPathway(std::int32_t n, const Pathway& pathway);
+// Redraws the lines without the current pathway's red marks, the study frames 777-779 and
+// the colour of the selected path-list row.
+void RedrawTracingView();
+
+}  // namespace tvl
