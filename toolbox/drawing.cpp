@@ -391,8 +391,16 @@ void ClearPicture() {
         CanvasState& state = StateOf(*image);
         state.penColour = Qt::white;
         state.fillColour = Qt::white;
-        image->picture().fill(Qt::white);
-        image->changed();
+        // The picture takes the item's size, so that a resized item is drawn on whole.
+        const QSize size(std::max(1, image->width()), std::max(1, image->height()));
+        if (image->picture().size() == size) {
+            image->picture().fill(Qt::white);
+            image->changed();
+        } else {
+            QImage white(size, QImage::Format_RGB32);
+            white.fill(Qt::white);
+            image->setPicture(white);
+        }
     }
     ForeColor(33);
 }

@@ -75,7 +75,8 @@ void TextFace(std::uint8_t styleSet);
 // Width of the text in the font of CurrentWindow itself (not of the item).
 std::int32_t StringWidth(const std::string& text);
 
-// Paints an image item's whole picture white; then the drawing colour is black.
+// Paints an image item's whole picture white at the item's size; then the drawing colour
+// is black.
 void ClearPicture();
 
 // A new drag sprite starts with a pen of width 1 at (0, 0) and the default font.

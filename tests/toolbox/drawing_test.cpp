@@ -204,7 +204,7 @@ TEST_F(DrawingTest, DrawingOverInWhiteLeavesNoTrace) {
     }
 }
 
-TEST_F(DrawingTest, ClearPictureWhitensImagesAndAlwaysSetsBlack) {
+TEST_F(DrawingTest, ClearPictureWhitensImagesAtTheirSizeAndAlwaysSetsBlack) {
     Select(321);
     ForeColor(205);
     FillRect(Rect{100, 200, 160, 240}, kSolidPattern);
@@ -212,6 +212,13 @@ TEST_F(DrawingTest, ClearPictureWhitensImagesAndAlwaysSetsBlack) {
     ClearPicture();
     EXPECT_TRUE(AllWhite(image->picture()));
     EXPECT_EQ(TheForeColor, 0u);
+
+    image->setBounds(100, 200, 173, 44);  // a symbol grown for its genotype rows
+    Select(321);
+    ClearPicture();
+    EXPECT_EQ(image->picture().size(), QSize(173, 44));
+    FillRect(Rect{260, 230, 273, 244}, kSolidPattern);
+    EXPECT_EQ(InkBounds(image->picture()), (Rect{160, 30, 173, 44}));
 
     Select(850);
     ForeColor(205);
