@@ -1,0 +1,38 @@
+// Program start-up: the toolbox start-up, the program's preparation, the start-up screens and the pedigree chooser.
+#pragma once
+
+namespace tvl {
+
+class TComponent;
+class TForm;
+
+// ---- start-up ----
+
+// The toolbox layer's start-up (text-id map, buffers, screen size); always ends with
+// InitProgram.
+void StartUp();
+// Prepares the main window and the shared store, then runs the start-up sequence.
+void InitProgram();
+// The start-up screens; returns once a pedigree has been chosen and set up.
+void RunStartupSequence();
+// True when the screen's horizontal logical resolution is exactly 120 pixels per inch.
+bool LargeFontsSelected();
+
+// ---- screens of the start-up sequence ----
+
+void ShowWelcome();
+void ShowModeChoice();
+void ShowBuiltInPedigreeInfo();
+// The pedigree chooser (window 300), at start-up and for Get pedigree....
+void ChoosePedigree();
+
+// ---- handlers of window 300 ----
+
+void FormCreate(TForm* sender);
+// List 50 (calculation entries) and list 49 (simulation entries).
+void C2_ListClick(TComponent* sender);
+void C3_ListClick(TComponent* sender);
+void C2_ListDblClick(TComponent* sender);
+void C3_ListDblClick(TComponent* sender);
+
+}  // namespace tvl

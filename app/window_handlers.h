@@ -1,0 +1,98 @@
+// Handlers of the windows besides the main window: forwards to DialogClick or CommandClick, and the direct handlers.
+#pragma once
+
+#include "toolbox/events.h"
+
+namespace tvl {
+
+// ---- modal windows: each button records its Tag and ends the modal run ----
+
+namespace w200 {
+void BitBtn2Click(TComponent* sender);
+}
+namespace w204 {
+void C970_RepresentingpedigrClick(TComponent* sender);
+}
+namespace w205 {
+void C950_CalculationmodeClick(TComponent* sender);
+void C980_BackClick(TComponent* sender);
+}
+namespace w300 {
+void C980_BackClick(TComponent* sender);
+void C970_AboutpedigreesClick(TComponent* sender);
+void C990_CancelClick(TComponent* sender);
+}
+namespace w310 {
+void C4_ColoursClick(TComponent* sender);
+void C3_SInglechromosomeClick(TComponent* sender);
+}
+namespace w330 {
+void C2_GuideClick(TComponent* sender);
+}
+namespace w332 {
+void C3_ShowidenticalsClick(TComponent* sender);
+}
+namespace w798 {
+void BitBtn1Click(TComponent* sender);
+void BitBtn2Click(TComponent* sender);
+}
+
+// ---- modeless windows: each control passes its click to the command dispatcher ----
+
+namespace w210 {
+void C4_DoneClick(TComponent* sender);
+void C7_ClueClick(TComponent* sender);
+void C5_NextClick(TComponent* sender);
+void C8_AnswerwindowClick(TComponent* sender);
+void C6_NextClick(TComponent* sender);
+void C2_TryagainClick(TComponent* sender);
+void C3_ShowanswersClick(TComponent* sender);
+}  // namespace w210
+namespace w211 {
+// The four tools plain (Tags 311..314) and highlighted (315..318).
+void C3_LabelClick(TComponent* sender);
+void C5_LabelClick(TComponent* sender);
+void C7_LabelClick(TComponent* sender);
+void C9_LabelClick(TComponent* sender);
+void C4_LabelClick(TComponent* sender);
+void C6_LabelClick(TComponent* sender);
+void C8_LabelClick(TComponent* sender);
+void C10_LabelClick(TComponent* sender);
+}  // namespace w211
+namespace w220 {
+void labelp1Click(TComponent* sender);
+void labelp2Click(TComponent* sender);
+void labelp2MouseDown(TComponent* sender, MouseButton button, int x, int y);
+void Shape1MouseDown(TComponent* sender, MouseButton button, int x, int y);
+void C92_ExplainpathlistClick(TComponent* sender);
+}  // namespace w220
+namespace w329 {
+void C1_Click(TComponent* sender);
+void C3_BackClick(TComponent* sender);
+void C5_LeaveClick(TComponent* sender);
+void C4_NextClick(TComponent* sender);
+}  // namespace w329
+namespace w340 {
+void C31_FormulaClick(TComponent* sender);
+void C32_ShowpathsClick(TComponent* sender);
+void C33_HidewindowClick(TComponent* sender);
+void C34_DoneClick(TComponent* sender);
+}  // namespace w340
+namespace w342 {
+void C10_Click(TComponent* sender);
+void C11_ShowallClick(TComponent* sender);
+void C9_NextClick(TComponent* sender);
+void C22_ShowanswerClick(TComponent* sender);
+}  // namespace w342
+
+// ---- direct handlers: the window stays open ----
+
+namespace w250 {
+void C4_LabelClick(TComponent* sender);
+}
+namespace w314 {
+void C8_MoreClick(TComponent* sender);
+void C9_MoreClick(TComponent* sender);
+}
+
+}  // namespace tvl
