@@ -204,6 +204,23 @@ TEST_F(DrawingTest, DrawingOverInWhiteLeavesNoTrace) {
     }
 }
 
+TEST_F(DrawingTest, WideWhiteLineCoversTheThinLineItErases) {
+    const std::pair<Point, Point> lines[] = {
+        {{105, 205}, {150, 233}}, {{150, 205}, {105, 210}}, {{120, 236}, {121, 203}}};
+    for (const auto& [from, to] : lines) {
+        Select(321);
+        ClearPicture();
+        PenSize(1, 1);
+        MoveTo(from.h, from.v);
+        LineTo(to.h, to.v);
+        ForeColor(30);
+        PenSize(3, 3);
+        MoveTo(from.h, from.v);
+        LineTo(to.h, to.v);
+        EXPECT_TRUE(AllWhite(image->picture())) << from.h << "," << from.v;
+    }
+}
+
 TEST_F(DrawingTest, ClearPictureWhitensImagesAtTheirSizeAndAlwaysSetsBlack) {
     Select(321);
     ForeColor(205);
