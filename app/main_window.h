@@ -1,0 +1,25 @@
+// The main window's procedures: the command buttons' row, the mode menus and its handlers' work.
+#pragma once
+
+#include <cstdint>
+
+namespace tvl {
+
+// Lays out the n command buttons 910, 920, ..., 900 in one row along the bottom of the
+// drawing area, with equal gaps.
+void SpreadMainButtons(std::int32_t n);
+
+// Shows the current mode's menu, hides the other, and sets the check marks of the Study and
+// chromosome items.
+void SetModeMenus();
+
+// ---- the work of the main window's handlers ----
+
+// The window has been created: the program's cursors become screen cursors 1 to 3.
+void MainWindowCreated();
+// The drawing area is to be painted: the descent lines, unless a drag is running.
+void PaintDrawingArea();
+// A double-click on the symbol with this Tag: while editing, the editor's double-click.
+void SymbolDoubleClicked(std::int32_t tag);
+
+}  // namespace tvl

@@ -1,0 +1,19 @@
+// Chromosome model, haplo-diploidy, entering the editor and the context help.
+#pragma once
+
+#include <cstdint>
+
+namespace tvl {
+
+// toggle: switch to the other chromosome model; otherwise restart in the one in force.
+void SetChromosomeModel(bool toggle);
+// Opens the editor with tool 1..4 highlighted.
+void EnterEditMode(std::int32_t tool);
+// Haplo-diploid inheritance on or off.
+void ToggleHaploDiploidy();
+// The help for the current state.
+void ShowContextHelp();
+// Explains the path list in window 399.
+void ExplainPathList();
+
+}  // namespace tvl

@@ -1,0 +1,26 @@
+// The guided tour through relationships and its tour bar 329.
+#include "studies/tour.h"
+
+namespace tvl {
+
+void StartRelationshipTour() {
+    // Filled when the guided tour is built.
+}
+
+void TourBack() {
+    // Filled when the guided tour is built.
+}
+
+void TourLeave() {
+    // Filled when the guided tour is built.
+}
+
+void TourNext() {
+    // Filled when the guided tour is built.
+}
+
+void TourHelp() {
+    // Filled when the guided tour is built.
+}
+
+}  // namespace tvl
