@@ -201,34 +201,15 @@ int PixelSizeOf(std::int32_t points) {
 // ---- colour ----
 
 void ForeColor(std::int32_t constant) {
-    switch (constant) {
-        case 30:
-            TheForeColor = 0xFFFFFF;
-            break;
-        case 33:
-            TheForeColor = 0x000000;
-            break;
-        case 69:
-            TheForeColor = 0x00FFFF;
-            break;
-        case 137:
-            TheForeColor = 0x800080;
-            break;
-        case 205:
-            TheForeColor = 0x0000FF;
-            break;
-        case 273:
-            TheForeColor = 0xFFFF00;
-            break;
-        case 341:
-            TheForeColor = 0x008000;
-            break;
-        case 409:
-            TheForeColor = 0xFF0000;
-            break;
-        default:
-            break;
-    }
+    struct NamedColour {
+        std::int32_t constant;
+        std::uint32_t value;  // red in the low byte
+    };
+    static constexpr NamedColour kColours[] = {{30, 0xFFFFFF},  {33, 0x000000},  {69, 0x00FFFF},
+                                               {137, 0x800080}, {205, 0x0000FF}, {273, 0xFFFF00},
+                                               {341, 0x008000}, {409, 0xFF0000}};
+    for (const NamedColour& colour : kColours)
+        if (colour.constant == constant) TheForeColor = colour.value;
 }
 
 std::int32_t ChannelToByte(std::int32_t channel) {
