@@ -34,6 +34,8 @@ const UsedPair kUsedPairs[] = {
     {300, 5, "pedigree chooser, calculation list"},
     {300, 6, "pedigree chooser, calculation list"},
     {800, 1, "TEXT directory"},
+    {303, 6, "refused pedigree file"},
+    {312, 30, "too many individuals in a generation for simulation"},
 };
 
 // Pairs that the code reads on purpose although nothing is stored there.
@@ -42,6 +44,20 @@ const std::set<std::pair<int, int>> kMeantEmpty = {
 };
 
 const std::vector<int> kUsedTextIds = {};
+
+// The stored pedigrees: list 400 and every list of each pedigree, items 1..8 + offspring.
+TEST(UsedStrings, StoredPedigreeListsResolve) {
+    ASSERT_EQ(GetIndString(400, 1), "4");
+    for (int k = 1; k <= 4; ++k) {
+        const int header = std::stoi(GetIndString(400, k + 1));
+        const int n = std::stoi(GetIndString(header, 1));
+        for (int i = 1; i <= n; ++i) {
+            const int offspring = std::stoi(GetIndString(header + i, 8));
+            for (int index = 1; index <= 8 + offspring; ++index)
+                EXPECT_NE(GetIndString(header + i, index), "") << header + i << "/" << index;
+        }
+    }
+}
 
 TEST(UsedStrings, EveryUsedPairAndTextIdResolves) {
     for (const auto& use : kUsedPairs) {
