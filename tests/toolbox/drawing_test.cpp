@@ -122,7 +122,7 @@ TEST_F(DrawingTest, PenWidthTwoShiftsOnlyTheNamedCoordinates) {
     }
 }
 
-TEST_F(DrawingTest, FramesLeaveTheInsideAndSolidFillsPaintIt) {
+TEST_F(DrawingTest, FramesLeaveTheInsideSolidFillsPaintItEraseWhitensIt) {
     Select(321);
     ClearPicture();
     ForeColor(205);
@@ -134,6 +134,11 @@ TEST_F(DrawingTest, FramesLeaveTheInsideAndSolidFillsPaintIt) {
     FillRect(Rect{110, 210, 150, 230}, kSolidPattern);
     EXPECT_EQ(image->picture().pixel(30, 20), qRgb(255, 0, 0));
     EXPECT_EQ(InkBounds(image->picture()), (Rect{10, 10, 50, 30}));
+    PenSize(2, 2);
+    FillRect(Rect{110, 210, 150, 230}, kSolidPattern);
+    EraseRect(Rect{110, 210, 150, 230});  // the border of the wide pen goes too
+    EXPECT_TRUE(AllWhite(image->picture()));
+    EXPECT_EQ(TheForeColor, 0x0000FFu) << "erasing leaves the drawing colour";
 }
 
 TEST_F(DrawingTest, DrawStringPutsTheBottomLeftOfTheTextBoxAtThePen) {
