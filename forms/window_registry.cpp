@@ -1,13 +1,23 @@
 // Registration of every window definition with the window factory.
 #include "forms/window_registry.h"
 
+#include "forms/dialog_windows.h"
 #include "forms/w753.h"
 #include "toolbox/toolbox_globals.h"
 
 namespace tvl {
 
 void RegisterWindowDefinitions() {
+    RegisterWindow(200, W200Definition);
+    RegisterWindow(204, W204Definition);
+    RegisterWindow(205, W205Definition);
+    RegisterWindow(223, W223Definition);
+    RegisterWindow(230, W230Definition);
+    RegisterWindow(240, W240Definition);
+    RegisterWindow(260, W260Definition);
+    RegisterWindow(300, W300Definition);
     RegisterWindow(753, W753Definition);
+    RegisterWindow(798, W798Definition);
 }
 
 TForm* CreateMainWindow() {

@@ -1,0 +1,32 @@
+// Window 260, representing pedigrees: conventional and genetical.
+#include "forms/dialog_controls.h"
+#include "forms/dialog_windows.h"
+
+namespace tvl {
+
+using namespace dialog;
+
+WindowDefinition W260Definition() {
+    WindowDefinition window;
+    window.id = 260;
+    window.caption = "W260";
+    window.clientWidth = 600;
+    window.clientHeight = 470;
+    ControlDefinition conventional = Label(42, 20, 176, 270, 20, "", kHeadingFont);
+    conventional.alignment = TextAlignment::Center;
+    ControlDefinition genetical = Label(43, 310, 176, 270, 20, "", kHeadingFont);
+    genetical.alignment = TextAlignment::Center;
+    window.controls = {
+        Base(),
+        Label(41, 20, 8, 560, 22, "", kHeadingFont),
+        Memo(60, 20, 36, 560, 128),
+        conventional,
+        genetical,
+        Picture(61, 20, 204, 270, 200),
+        Picture(62, 310, 204, 270, 200),
+        Button(1000, "OK", 492, 426, 88, nullptr, ButtonKind::OK),
+    };
+    return window;
+}
+
+}  // namespace tvl

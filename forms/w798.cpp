@@ -1,0 +1,28 @@
+// Window 798, the notice that large fonts are selected.
+#include "app/window_handlers.h"
+#include "forms/dialog_controls.h"
+#include "forms/dialog_windows.h"
+
+namespace tvl {
+
+using namespace dialog;
+
+WindowDefinition W798Definition() {
+    WindowDefinition window;
+    window.id = 798;
+    window.caption = "W798";
+    window.clientWidth = 440;
+    window.clientHeight = 300;
+    window.closeBox = false;
+    ControlDefinition notice = Memo(41, 20, 16, 400, 220);
+    notice.fontColor = Qt::red;
+    window.controls = {
+        Base(),
+        notice,
+        BitButton(1000, "&Close", 236, 254, 88, w798::BitBtn1Click, ButtonKind::Cancel),
+        BitButton(990, "Ignore", 332, 254, 88, w798::BitBtn2Click),
+    };
+    return window;
+}
+
+}  // namespace tvl
