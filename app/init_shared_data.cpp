@@ -1,6 +1,7 @@
 // Start values of the shared store.
 #include "app/init_shared_data.h"
 
+#include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 
@@ -115,6 +116,8 @@ void InitSharedData() {
     DisableMenuItem(CutMenuItem);
     HideStartItems();
     DisableMenuItem(SaveMenuItem);
+    SetItemIndString(201, 1, ToolboxProgram.MainWindowId, 910);  // "Study gene sharing"
+    SetItemIndString(201, 3, ToolboxProgram.MainWindowId, 920);  // "Study inbreeding"
 }
 
 }  // namespace tvl

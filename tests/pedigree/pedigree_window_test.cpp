@@ -15,15 +15,45 @@
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/pedigree_file.h"
 #include "pedigree/pedigree_file_procedures.h"
+#include "pedigree/pedigree_notices.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree_fixtures.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_factory.h"
 
 namespace tvl {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A notice window with the items that the notices address, for windows whose
+// definition is not registered.
+WindowDefinition NoticeWindow(int id) {
+    WindowDefinition window;
+    window.id = id;
+    window.clientWidth = 400;
+    window.clientHeight = 300;
+    auto add = [&](ComponentClass kind, int tag, int left, int top, int width, int height) {
+        ControlDefinition control;
+        control.kind = kind;
+        control.tag = tag;
+        control.left = left;
+        control.top = top;
+        control.width = width;
+        control.height = height;
+        window.controls.push_back(control);
+    };
+    add(ComponentClass::Bevel, 0, 0, 0, 1, 1);
+    add(ComponentClass::Memo, 40, 10, 10, 380, 100);
+    add(ComponentClass::Label, 41, 10, 120, 200, 20);
+    for (int tag : {51, 52, 54, 55})
+        add(ComponentClass::Image, tag, 10 + 60 * (tag - 51), 150, 50, 50);
+    add(ComponentClass::Label, 64, 10, 210, 100, 20);
+    add(ComponentClass::Button, 990, 200, 260, 80, 25);
+    add(ComponentClass::Button, 1000, 300, 260, 80, 25);
+    return window;
+}
 
 class PedigreeWindowTest : public ::testing::Test {
   protected:
@@ -38,6 +68,21 @@ class PedigreeWindowTest : public ::testing::Test {
             alerts.emplace_back(kind, text);
         };
         TestSeams().exitHook = [](int) { FAIL() << "the program ended"; };
+        if (!FindWindowDefinition(399)) RegisterWindow(399, [] { return NoticeWindow(399); });
+        if (!FindWindowDefinition(421)) RegisterWindow(421, [] { return NoticeWindow(421); });
+        TestSeams().modalResponder = [this](TForm& form) {
+            ToolboxCall(tbGetItem, form.tag(), 0, 0, 40);
+            if (auto* memo = qobject_cast<TMemo*>(CurrentItem.data()))
+                notices.push_back(memo->text());
+            shownItems.clear();
+            for (int tag : {51, 52, 54, 55, 64, 990}) {
+                ToolboxCall(tbGetItem, form.tag(), 0, 0, tag);
+                if (ToolboxGlobals.ItemIndex && CurrentItem->visible()) shownItems.push_back(tag);
+            }
+            ToolboxCall(tbGetItem, form.tag(), 0, 0, 41);
+            if (ToolboxGlobals.ItemIndex) heading = CurrentItem->caption();
+            return mrOk;
+        };
         folder = fs::temp_directory_path() /
                  ("tovalin-window-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -78,6 +123,9 @@ class PedigreeWindowTest : public ::testing::Test {
     TForm* main = nullptr;
     std::vector<std::pair<AlertKind, std::string>> alerts;
     std::vector<FileDialogRequest> requests;
+    std::vector<std::string> notices;
+    std::vector<int> shownItems;
+    std::string heading;
     fs::path folder;
 };
 
@@ -94,8 +142,69 @@ TEST_F(PedigreeWindowTest, StartStateOfMenusAndItems) {
         ASSERT_NE(Item(tag), nullptr) << tag;
         EXPECT_FALSE(Item(tag)->visible()) << tag;
     }
+    EXPECT_EQ(Item(910)->caption(), "Study gene sharing");
+    EXPECT_EQ(Item(920)->caption(), "Study inbreeding");
     EXPECT_EQ(SharedData.Pedigree.PedigreeStatus, StatusNotAnalysed);
     EXPECT_EQ(SharedData.Simulation.ChromosomeCount, 23);
+}
+
+// ---- notices ----
+
+TEST_F(PedigreeWindowTest, LimitsOfALargePedigree) {
+    struct Case {
+        int status;
+        const char* notice;  // part of the memo's text; none: no notice
+        bool studies, simulation;
+    };
+    const Case cases[] = {
+        {StatusTooLargeForCalculation, "not be able to carry out any calculations", false, true},
+        {StatusTooLargeForSimulation, "not be able to carry out any simulations", true, false},
+        {StatusConsistent, nullptr, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        notices.clear();
+        for (int tag : {139, 143, 144}) ToolboxCall(tbMenuItem, 0, tag, 2, 1);
+        ToolboxCall(tbHideItem, 753, 0, 0, 910);
+        ToolboxCall(tbHideItem, 753, 0, 0, 920);
+        SharedData.Pedigree.PedigreeStatus = c.status;
+        ReportPedigreeLimits();
+        if (!c.notice) {
+            EXPECT_TRUE(notices.empty());
+            continue;
+        }
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find(c.notice), std::string::npos) << notices[0];
+        EXPECT_EQ(Menu(143)->enabled(), c.studies);
+        EXPECT_EQ(Menu(144)->enabled(), c.studies);
+        EXPECT_EQ(Menu(139)->enabled(), c.simulation);
+        EXPECT_EQ(Item(910)->visible(), c.studies);
+        EXPECT_EQ(Item(930)->caption(), "Edit pedigree");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PedigreeWindowTest, ModeInformationShowsThePictureOfItsMode) {
+    struct Case {
+        int k;
+        std::vector<int> shown;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {1, {51}, "Simulation mode"},
+        {2, {52}, "Calculation mode"},
+        {4, {54, 64}, "Measuring inbreeding"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        notices.clear();
+        ShowModeInformation(c.k);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_FALSE(notices[0].empty());
+        EXPECT_EQ(shownItems, c.shown);
+        EXPECT_EQ(heading, c.heading);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // ---- letters ----

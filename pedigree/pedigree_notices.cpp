@@ -1,0 +1,66 @@
+// The pedigree's two notices: the limits of a large pedigree and the mode information.
+#include "pedigree/pedigree_notices.h"
+
+#include <cstdint>
+
+#include "app/shared_data.h"
+#include "pedigree/pedigree_analysis.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/toolbox_call.h"
+#include "toolbox/toolbox_globals.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr std::int32_t LimitsWindow = 399, InformationWindow = 421;
+constexpr std::int32_t NoticeMemo = 40;
+
+void RunNotice(std::int32_t window) {
+    ToolboxCall(tbModalDialog, window);
+    ToolboxCall(tbDisposeWindow, window);
+}
+
+void SetMenuItemEnabled(std::int32_t tag, bool enabled) {
+    ToolboxCall(tbMenuItem, 0, tag, 2, enabled ? 1 : 0);
+}
+
+void ShowItemIf(std::int32_t window, std::int32_t tag, bool shown) {
+    ToolboxCall(shown ? tbShowItem : tbHideItem, window, 0, 0, tag);
+}
+
+}  // namespace
+
+void ReportPedigreeLimits() {
+    const std::int32_t status = SharedData.Pedigree.PedigreeStatus;
+    if (status != StatusTooLargeForSimulation && status != StatusTooLargeForCalculation) return;
+    const bool calculationsPossible = status == StatusTooLargeForSimulation;
+    ToolboxCall(tbOpenWindow, LimitsWindow, 0);
+    SetItemText(LimitsWindow, NoticeMemo, calculationsPossible ? 392 : 391);
+    RunNotice(LimitsWindow);
+
+    const std::int32_t main = ToolboxProgram.MainWindowId;
+    if (calculationsPossible) {
+        ToolboxCall(tbShowItem, main, 0, 0, 910);
+        ToolboxCall(tbShowItem, main, 0, 0, 920);
+    }
+    SetItemIndString(201, 19, main, 930);  // "Edit pedigree"
+    SetMenuItemEnabled(143, calculationsPossible);
+    SetMenuItemEnabled(144, calculationsPossible);
+    if (calculationsPossible) SetMenuItemEnabled(139, false);
+}
+
+void ShowModeInformation(int k) {
+    ToolboxCall(tbOpenWindow, InformationWindow, 0);
+    ToolboxCall(tbHideItem, InformationWindow, 0, 0, 990);
+    ShowItemIf(InformationWindow, 51, k == 1);
+    ShowItemIf(InformationWindow, 52, k == 2);
+    ShowItemIf(InformationWindow, 54, k == 4);
+    ShowItemIf(InformationWindow, 55, false);
+    ShowItemIf(InformationWindow, 64, k == 4);
+    SetItemText(InformationWindow, NoticeMemo, 420 + k);
+    SetItemIndString(251, k, InformationWindow, 41);
+    RunNotice(InformationWindow);
+}
+
+}  // namespace tvl
