@@ -132,6 +132,23 @@ void PassDownward(const PedigreeData& ped, int n, GenerationWork& w) {
     } while (assignedInPass);
 }
 
+struct DeepestLeaf {
+    int leaf = 0, depth = 0;
+};
+
+// The first leaf of the greatest depth; leaf 0 when some leaf has a line of
+// eight ancestors, or when there is no leaf at all (then every line of
+// descent runs round a cycle, as long as any line can be).
+DeepestLeaf FindDeepestLeaf(const PedigreeData& ped, const std::vector<int>& leaves) {
+    DeepestLeaf deepest;
+    for (int leaf : leaves) {
+        const int depth = LeafDepth(ped, leaf);
+        if (depth < 0) return {};
+        if (depth > deepest.depth) deepest = {leaf, depth};
+    }
+    return deepest;
+}
+
 void AssignGenerations(const PedigreeData& ped, int n, const std::vector<int>& leaves,
                        int deepestLeaf, int maxDepth, GenerationWork& w) {
     w.Assign(deepestLeaf, maxDepth);
@@ -153,6 +170,11 @@ void MarkDoubleLines(PedigreeData& ped, int n) {
             if (++seen[child] > 1) ped.DoubleLineMatrix[i][child] = 1;
         }
     }
+}
+
+void EndWithStatus(PedigreeData& ped, int n, std::int32_t status) {
+    ped.PedigreeStatus = status;
+    MarkDoubleLines(ped, n);
 }
 
 void CountPerGeneration(PedigreeData& ped, int n) {
@@ -223,55 +245,40 @@ void ComputeReadingOrder(PedigreeData& ped, IndividualList& order) {
 
 void AnalysePedigreeData(PedigreeData& ped) {
     const int n = ped.IndividualCount;
-    if (n <= 1) {
-        ped.PedigreeStatus = StatusAtMostOne;
-        MarkDoubleLines(ped, n);
-        return;
-    }
+    if (n <= 1) return EndWithStatus(ped, n, StatusAtMostOne);
     ComputeReadingOrder(ped, ped.IndividualAtRank);
     ped.GenerationsConsistent = 1;
     ped.SomeoneNotIncluded = 0;
 
     const std::vector<int> leaves = Leaves(ped, n);
     if (static_cast<int>(leaves.size()) == n) {
-        ped.PedigreeStatus = StatusNoOffspring;
         ped.GenerationCount = 0;
-        MarkDoubleLines(ped, n);
-        return;
+        return EndWithStatus(ped, n, StatusNoOffspring);
     }
-    int maxDepth = 0, deepestLeaf = leaves.front();
-    for (int leaf : leaves) {
-        int depth = LeafDepth(ped, leaf);
-        if (depth < 0) {
-            // Nothing of an earlier pedigree's generations is left to lay out.
-            ped.PedigreeStatus = StatusTooLargeForCalculation;
-            ped.GenerationCount = 0;
-            ped.PerGenerationCount.fill(0);
-            MarkDoubleLines(ped, n);
-            return;
-        }
-        if (depth > maxDepth) {
-            maxDepth = depth;
-            deepestLeaf = leaf;
-        }
+    const DeepestLeaf deepest = FindDeepestLeaf(ped, leaves);
+    if (deepest.leaf == 0) {
+        // Nothing of an earlier pedigree's generations is left to lay out.
+        ped.GenerationCount = 0;
+        ped.PerGenerationCount.fill(0);
+        return EndWithStatus(ped, n, StatusTooLargeForCalculation);
     }
 
     GenerationWork work;
-    AssignGenerations(ped, n, leaves, deepestLeaf, maxDepth, work);
+    AssignGenerations(ped, n, leaves, deepest.leaf, deepest.depth, work);
     for (int i = 1; i <= n; ++i)
         if (!work.assigned[i]) ped.SomeoneNotIncluded = 1;
     ped.GenerationsConsistent = work.consistent ? 1 : 0;
 
     if (ped.SomeoneNotIncluded || !ped.GenerationsConsistent) {
-        ped.PedigreeStatus = StatusLayoutRows;
         TakeLayoutRows(ped, n);
+        ped.PedigreeStatus = StatusLayoutRows;
     } else {
+        TakeGenerations(ped, n, work, deepest.depth);
         ped.PedigreeStatus = StatusConsistent;
-        TakeGenerations(ped, n, work, maxDepth);
     }
     CountPerGeneration(ped, n);
-    if (BeyondSimulationLimits(ped)) ped.PedigreeStatus = StatusTooLargeForSimulation;
-    MarkDoubleLines(ped, n);
+    EndWithStatus(ped, n,
+                  BeyondSimulationLimits(ped) ? StatusTooLargeForSimulation : ped.PedigreeStatus);
 }
 
 bool StudiesPossible(std::int32_t status) {

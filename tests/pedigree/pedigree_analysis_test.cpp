@@ -228,6 +228,13 @@ TEST(AnalysePedigree, ThirtyTwoIndividualsReadRowByRow) {
     }
 }
 
+TEST(AnalysePedigree, ACycleOfDescentIsTooLargeToCalculate) {
+    // Each the parent of the other: no leaf, and lines of ancestors without end.
+    auto ped = MakePedigree({{F, Box(100, 10), 0, 2, {2}}, {M, Box(200, 10), 1, 0, {1}}});
+    AnalysePedigreeData(*ped);
+    EXPECT_EQ(ped->PedigreeStatus, StatusTooLargeForCalculation);
+}
+
 // ---- rows ----
 
 TEST(ComputeReadingOrder, BottomsTwentyApartShareARowTwentyOneDoNot) {
