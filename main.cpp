@@ -1,31 +1,36 @@
-// Program entry: the class library, the window definitions, the main window and the message loop.
+// Program entry: the class library, the window definitions, the main window, the start-up and the message loop.
 #include <QApplication>
 
+#include "app/startup.h"
 #include "classlib/application.h"
 #include "classlib/form.h"
 #include "forms/window_registry.h"
-#include "toolbox/events.h"
-#include "toolbox/toolbox_globals.h"
 
-namespace {
+#ifdef TOVALIN_STARTUP_PROBE
+#include <cstdlib>
 
-// Stands in for the command dispatcher until the program installs its own: File > Exit
-// ends the program, every other command only clears the command words.
-void ProvisionalDoCommand() {
-    const bool exit = tvl::ToolboxGlobals.CommandTag == -106;
-    tvl::ClearCommandWords();
-    if (exit) tvl::TApplication::instance().exitProgram(0);
+#include "classlib/seams.h"
+
+// The start-up benchmark's build: the program ends as soon as the Welcome window shows.
+static void EndAtWelcome() {
+    tvl::TestSeams().modalResponder = [](tvl::TForm& window) {
+        if (window.tag() != 240) return 1;
+        window.show();
+        QApplication::processEvents();
+        std::_Exit(0);
+    };
 }
-
-}  // namespace
+#endif
 
 int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     tvl::TApplication& application = tvl::TApplication::instance();
+#ifdef TOVALIN_STARTUP_PROBE
+    EndAtWelcome();
+#endif
     tvl::RegisterWindowDefinitions();
-    tvl::SetDoCommand(ProvisionalDoCommand);
     tvl::TForm* mainWindow = tvl::CreateMainWindow();
     mainWindow->onClose = [&application](tvl::TForm*) { application.exitProgram(0); };
-    mainWindow->show();
+    tvl::StartUp();
     return application.run();
 }

@@ -1,21 +1,224 @@
-// The pedigree set-up on the program's windows.
+// The pedigree set-up on the program's windows: the chooser, the question, the file dialog, the clearing and the showing of a pedigree for the mode.
 #include "app/pedigree_windows.h"
+
+#include "app/command_menus.h"
+#include "app/main_window.h"
+#include "app/shared_data.h"
+#include "app/startup.h"
+#include "pedigree/cut_undo.h"
+#include "pedigree/modes_help.h"
+#include "pedigree/pedigree_drawing.h"
+#include "pedigree/pedigree_editor.h"
+#include "pedigree/pedigree_notices.h"
+#include "pedigree/pedigree_procedures.h"
+#include "studies/calculation_procedures.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/random.h"
+#include "toolbox/string_table.h"
+#include "toolbox/time_input.h"
+#include "toolbox/toolbox_call.h"
+#include "toolbox/toolbox_globals.h"
 
 namespace tvl {
 
-void ProgramPedigreeWindows::RunChooser() {}
-void ProgramPedigreeWindows::DrawDescentLines() {}
-bool ProgramPedigreeWindows::ConfirmQuitPedigree() {
-    return true;
-}
-std::optional<std::string> ProgramPedigreeWindows::ChooseFileToOpen() {
-    return std::nullopt;
-}
-void ProgramPedigreeWindows::ShowRefusedFile() {}
-void ProgramPedigreeWindows::ClearPedigree() {}
-void ProgramPedigreeWindows::ShowPedigree(int) {}
+namespace {
 
-void SetUpPedigree(bool) {}
-void ShowPedigreeForMode() {}
+constexpr std::int32_t FirstLetter = 400;
+constexpr std::int32_t HelpButton = 900, SharingButton = 910, InbreedingButton = 920,
+                       EditButton = 930;
+
+// Menu items of the main window.
+enum MenuItemTag : std::int32_t {
+    NewPedigreeItem = 132,
+    ColourItem = 133,
+    SaveItem = 134,
+    CalculationItem = 138,
+    SimulationItem = 139,
+    MultipleChromosomesItem = 141,
+    SingleChromosomeItem = 142,
+    SharingItem = 143,
+    InbreedingItem = 144,
+    EditItem = 148,
+    HaploDiploidyItem = 149,
+    NewSimulationItem = 150,
+};
+
+constexpr std::int32_t HelpDelayTicks = 30;
+constexpr std::int32_t AddFemaleTool = 1, AdjustTool = 4;
+
+std::int32_t MainWindow() {
+    return ToolboxProgram.MainWindowId;
+}
+
+void ShowMainItem(std::int32_t tag) {
+    ToolboxCall(tbShowItem, MainWindow(), 0, 0, tag);
+}
+
+void HideMainItem(std::int32_t tag) {
+    ToolboxCall(tbHideItem, MainWindow(), 0, 0, tag);
+}
+
+void CheckMenuItem(std::int32_t tag, bool on) {
+    ToolboxCall(tbMenuItem, 0, tag, 1, on ? 1 : 0);
+}
+
+void EnableMenuItem(std::int32_t tag, bool on) {
+    ToolboxCall(tbMenuItem, 0, tag, 2, on ? 1 : 0);
+}
+
+std::string ProgramText(int group, int index) {
+    return GetIndString(group, index);
+}
+
+std::int32_t ProgramRandomValue() {
+    return RandomValue();
+}
+
+void WaitThenShowHelp(byte& pending) {
+    if (!pending) return;
+    std::int32_t final = 0;
+    Delay(HelpDelayTicks, final);
+    ShowContextHelp();
+    pending = 0;
+}
+
+// ---- menus and buttons of a pedigree just set up ----
+
+void SetFileMenuForMode() {
+    const bool simulation = SharedData.App.SimulationMode;
+    const bool modeSwitchAllowed = !SharedData.Pedigree.SelfingPedigree;
+    EnableMenuItem(SaveItem, false);
+    CheckMenuItem(SimulationItem, simulation);
+    CheckMenuItem(CalculationItem, !simulation);
+    EnableMenuItem(CalculationItem, modeSwitchAllowed);
+    EnableMenuItem(SimulationItem, modeSwitchAllowed);
+    EnableMenuItem(ColourItem, simulation);
+    SetModeMenus();
+    ShowMainItem(HelpButton);
+    HideMainItem(SharingButton);
+    HideMainItem(InbreedingButton);
+}
+
+void SetSimulationMenus() {
+    SimulationState& sim = SharedData.Simulation;
+    SharedData.Pedigree.StudyMenusHeld = 1;
+    CheckMenuItem(MultipleChromosomesItem, sim.MultipleChromosomes);
+    CheckMenuItem(SingleChromosomeItem, !sim.MultipleChromosomes);
+    for (std::int32_t tag :
+         {EditItem, SharingItem, InbreedingItem, NewPedigreeItem, NewSimulationItem})
+        EnableMenuItem(tag, false);
+    EnableMenuItem(HaploDiploidyItem, !SharedData.Pedigree.SelfingPedigree);
+    WaitThenShowHelp(SharedData.App.SimulationHelpPending);
+}
+
+void StartNewPedigree() {
+    EnterEditMode(AddFemaleTool);
+    SharedData.Editor.CanvasAddsIndividuals = 1;
+    WaitThenShowHelp(SharedData.App.EditorHelpPending);
+}
+
+// Studies need two individuals and no line of eight ancestors (status 1 to 4); a pedigree
+// of status 4 or 5 is told why and given its own menus.
+void SetCalculationButtons() {
+    SpreadMainButtons(4);
+    SetItemIndString(201, 19, MainWindow(), EditButton);  // "Edit pedigree"
+    ShowMainItem(EditButton);
+    const std::int32_t status = SharedData.Pedigree.PedigreeStatus;
+    if (status >= 4) {
+        ReportPedigreeLimits();
+        return;
+    }
+    const bool studiable = status >= 1;
+    EnableMenuItem(SharingItem, studiable);
+    EnableMenuItem(InbreedingItem, studiable);
+    if (!studiable) return;
+    ShowMainItem(SharingButton);
+    ShowMainItem(InbreedingButton);
+}
+
+void ShowThumbnail() {
+    PedigreeData& ped = SharedData.Pedigree;
+    if (LayOutGenerations(ped.AlternateBox, ThumbnailLayout) == LayoutResult::Done)
+        DrawPedigreeThumbnail();
+}
+
+}  // namespace
+
+// ---- window steps of the set-up ----
+
+void ProgramPedigreeWindows::RunChooser() {
+    ChoosePedigree();
+}
+
+void ProgramPedigreeWindows::DrawDescentLines() {
+    tvl::DrawDescentLines();
+}
+
+bool ProgramPedigreeWindows::ConfirmQuitPedigree() {
+    ConfirmByText(303, 7);  // "Are you sure that you want to quit current pedigree?"
+    return SharedData.App.ProceedFlag != 0;
+}
+
+std::optional<std::string> ProgramPedigreeWindows::ChooseFileToOpen() {
+    ToolboxCall(tbGetFile);
+    if (!ToolboxGlobals.FileChosen) return std::nullopt;
+    return ToolboxGlobals.TheFileName;
+}
+
+void ProgramPedigreeWindows::ShowRefusedFile() {
+    ToolboxCall(tbGetIndString, 303, 6);  // "Sorry.  Not a valid pedigree file."
+    ToolboxCall(tbStopAlert);
+}
+
+// The symbols, letters and buttons of the old pedigree go before its fields are replaced.
+void ProgramPedigreeWindows::ClearPedigree() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    HideMainItem(ThumbnailItem);
+    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
+        HideMainItem(SymbolItemBase + i);
+        HideMainItem(FirstLetter + i);
+    }
+    for (std::int32_t tag : {SharingButton, InbreedingButton, EditButton}) HideMainItem(tag);
+    HideMainItem(DrawingAreaItem);
+    tvl::ClearPedigree();
+    CancelPendingCut();
+}
+
+void ProgramPedigreeWindows::ShowPedigree(int choice) {
+    if (choice == SavedFileChoice) OpenToolPalette(AdjustTool);
+    AnalysePedigree();
+    ShowPedigreeForMode();
+    SetFileMenuForMode();
+    if (SharedData.App.SimulationMode)
+        SetSimulationMenus();
+    else if (choice == NewPedigreeChoice)
+        StartNewPedigree();
+    else
+        SetCalculationButtons();
+}
+
+// ---- procedures ----
+
+void SetUpPedigree(bool askChoice) {
+    ProgramPedigreeWindows windows;
+    SetUpPedigreeWith(SharedData, windows, askChoice, ProgramText, ProgramRandomValue);
+}
+
+void ShowPedigreeForMode() {
+    PedigreeData& ped = SharedData.Pedigree;
+    if (!SharedData.App.SimulationMode) {
+        RedrawIndividualSymbols();
+        tvl::DrawDescentLines();
+        if (ped.GenerationsConsistent) ShowThumbnail();
+        return;
+    }
+    if (ped.PedigreeStatus != 2 && ped.PedigreeStatus != 3) return;
+    KeepCalculationBoxes(ped);
+    LayOutGenerations(ped.IndividualBox, SimulationLayout);
+    RedrawIndividualSymbols();
+    if (ped.CousinPedigree) ComputeInbreedingTerms();
+    tvl::DrawDescentLines();
+    ShowThumbnail();
+}
 
 }  // namespace tvl

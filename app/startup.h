@@ -3,9 +3,6 @@
 
 namespace tvl {
 
-class TComponent;
-class TForm;
-
 // ---- start-up ----
 
 // The toolbox layer's start-up (text-id map, buffers, screen size); always ends with
@@ -25,14 +22,5 @@ void ShowModeChoice();
 void ShowBuiltInPedigreeInfo();
 // The pedigree chooser (window 300), at start-up and for Get pedigree....
 void ChoosePedigree();
-
-// ---- handlers of window 300 ----
-
-void FormCreate(TForm* sender);
-// List 50 (calculation entries) and list 49 (simulation entries).
-void C2_ListClick(TComponent* sender);
-void C3_ListClick(TComponent* sender);
-void C2_ListDblClick(TComponent* sender);
-void C3_ListDblClick(TComponent* sender);
 
 }  // namespace tvl
