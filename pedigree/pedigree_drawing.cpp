@@ -1,16 +1,328 @@
 // Drawing the pedigree on the main window through the toolbox drawing routines.
 #include "pedigree/pedigree_drawing.h"
 
+#include "app/shared_data.h"
+#include "pedigree/line_geometry.h"
+#include "studies/gamete_drawing.h"
+#include "studies/path_list_rows.h"
+#include "toolbox/drawing.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/toolbox_call.h"
+#include "toolbox/toolbox_globals.h"
+
 namespace tvl {
 
-void DrawIndividualSymbol(std::int32_t) {}
-void RedrawIndividualSymbols() {}
-void DrawIndividualGenotype(std::int32_t, std::int32_t) {}
-void DrawPedigreeThumbnail() {}
-void DrawConventionalLines(Array1<Rect, MaxIndividuals>) {}
-void DrawDescentLine(std::int32_t, std::int32_t, std::int32_t) {}
-void DrawDescentLines() {}
-void HighlightPathway(std::int32_t, const Pathway&) {}
-void RedrawTracingView() {}
+namespace {
+
+constexpr std::int32_t kWhite = 30;
+constexpr std::int32_t kBlack = 33;
+constexpr std::int32_t kRed = 205;
+constexpr std::int32_t kGreen = 341;
+
+constexpr std::int32_t kRoundCorner = 36;
+constexpr std::int32_t kUndoItem = 170;
+constexpr std::int32_t kDescentLineStep = 3;
+
+// NamedColours entries.
+constexpr int kStudiedColour = 1;
+constexpr int kCompleteColour = 2;
+constexpr int kThumbnailFrameColour = 6;
+constexpr int kOneSetColour = 10;
+
+bool IsMale(std::int32_t i) {
+    return SharedData.Pedigree.IndividualSex[i] == Male;
+}
+
+bool StudyRunning() {
+    return SharedData.Study.SharingStage != 0 || SharedData.Study.InbreedingStage != 0;
+}
+
+bool IsIndividual(std::int32_t i) {
+    return i >= 1 && i <= SharedData.Pedigree.IndividualCount;
+}
+
+void FindMainItem(std::int32_t tag) {
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, tag);
+}
+
+void RedrawMainItem(std::int32_t tag) {
+    FindMainItem(tag);
+    if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbRedrawItem);
+}
+
+void HideMainItem(std::int32_t tag) {
+    ToolboxCall(tbHideItem, ToolboxProgram.MainWindowId, 0, 0, tag);
+}
+
+void DrawSegments(const std::vector<LineSegment>& lines) {
+    for (const LineSegment& line : lines) {
+        MoveTo(line.from.h, line.from.v);
+        LineTo(line.to.h, line.to.v);
+    }
+}
+
+// A full list drops its oldest step, so Undo still takes back the latest steps in order.
+void AppendDescentLineStep(EditorState& editor, std::int32_t parent, std::int32_t child) {
+    if (editor.numindivlines >= MaxEditSteps) {
+        for (int k = 1; k < MaxEditSteps; ++k) {
+            editor.EditUndoKind[k] = editor.EditUndoKind[k + 1];
+            editor.EditUndoIndividual[k] = editor.EditUndoIndividual[k + 1];
+            editor.pend[k] = editor.pend[k + 1];
+        }
+        editor.numindivlines = MaxEditSteps - 1;
+    }
+    const std::int32_t k = ++editor.numindivlines;
+    editor.EditUndoKind[k] = kDescentLineStep;
+    editor.EditUndoIndividual[k] = 0;
+    editor.pend[k][1] = parent;
+    editor.pend[k][2] = child;
+}
+
+void OfferUndoOfDescentLine() {
+    ToolboxCall(tbGetIndString, 321, 5);
+    ToolboxCall(tbMenuItem, 0, kUndoItem, 3, 1);
+    ToolboxCall(tbMenuItem, 0, kUndoItem, 2, 1);
+}
+
+struct LinePen {
+    std::int32_t width;
+    std::int32_t colour;
+};
+
+bool PenOfStyle(std::int32_t style, LinePen& pen) {
+    switch (style) {
+        case EraseLineStyle:
+        case RestoreLineStyle:
+            pen = {3, kWhite};
+            return true;
+        case RecordLineStyle:
+            pen = {1, kBlack};
+            return true;
+        case TraceLineStyle:
+            pen = {3, kRed};
+            return true;
+        case HighlightLineStyle:
+            pen = {3, kGreen};
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsStudied(std::int32_t i) {
+    const StudyState& study = SharedData.Study;
+    if (study.InbreedingStage > 0 && i == study.InbreedingIndividual) return true;
+    return study.SharingStage > 0 && (i == study.PairFirst || i == study.PairSecond);
+}
+
+void DrawThumbnailSymbol(std::int32_t i) {
+    const SimulationState& sim = SharedData.Simulation;
+    const Array1<RGBColor, 10>& named = SharedData.Colours.NamedColours;
+    const int sets = (sim.SetPresent[i][1] == 1) + (sim.SetPresent[i][2] == 1);
+    bool filled = false;
+    if (IsStudied(i)) {
+        RGBForeColor(named[kStudiedColour]);
+        filled = SharedData.App.SimulationMode == 0;
+    } else if (sets == 2) {
+        RGBForeColor(named[kCompleteColour]);
+    } else if (sets == 1) {
+        RGBForeColor(named[kOneSetColour]);
+    }
+    const Rect& box = SharedData.Pedigree.AlternateBox[i];
+    if (sets > 0 || filled) {
+        if (IsMale(i))
+            FillRect(box, kSolidPattern);
+        else
+            FillOval(box, kSolidPattern);
+        RGBForeColor(named[kCompleteColour]);
+    } else {
+        ForeColor(kBlack);
+    }
+    if (IsMale(i))
+        FrameRect(box);
+    else
+        FrameOval(box);
+}
+
+// The lines of pathway positions 1..n (individuals that no longer exist are skipped), each
+// erased and then drawn in the style.
+void RedrawPathwaySteps(std::int32_t n, const Pathway& pathway, std::int32_t style,
+                        bool updateBetween) {
+    if (n > MaxPathwayLength) n = MaxPathwayLength;
+    for (std::int32_t k = 1; k < n; ++k) {
+        const std::int32_t x = pathway[k], y = pathway[k + 1];
+        if (!IsIndividual(x) || !IsIndividual(y)) continue;
+        const PathwayStep step = StepOfPathway(SharedData.Pedigree, x, y);
+        DrawDescentLine(step.parent, step.child, EraseLineStyle);
+        if (style == EraseLineStyle) continue;
+        if (updateBetween) ToolboxCall(tbUpdateWindow);
+        DrawDescentLine(step.parent, step.child, style);
+    }
+}
+
+}  // namespace
+
+// ---- symbols and genotype boxes ----
+
+void DrawIndividualSymbol(std::int32_t i) {
+    BeginItemPicture(SymbolItemBase + i);
+    const Rect item = ToolboxGlobals.ItemRect;
+    PenSize(2, 2);
+    ForeColor(kBlack);
+    if (IsMale(i))
+        FrameRect(item);
+    else if (SharedData.App.SimulationMode != 0)
+        FrameRoundRect(item, kRoundCorner, kRoundCorner);
+    else
+        FrameOval(item);
+    EndItemPicture(SymbolItemBase + i, true);
+}
+
+void RedrawIndividualSymbols() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
+        FindMainItem(SymbolItemBase + i);
+        if (ToolboxGlobals.ItemIndex == 0) continue;
+        const Rect& box = ped.IndividualBox[i];
+        ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, box.left, box.top);
+        ToolboxCall(tbSizeItem, ToolboxGlobals.ItemIndex, 0, box.right - box.left,
+                    box.bottom - box.top);
+        DrawIndividualSymbol(i);
+        ToolboxCall(tbShowItem, ToolboxProgram.MainWindowId, 0, 0, SymbolItemBase + i);
+    }
+}
+
+// Set 1 always stands in row 1 and set 2 in row 2, whichever the caller names first.
+void DrawIndividualGenotype(std::int32_t a, std::int32_t b) {
+    SimulationState& sim = SharedData.Simulation;
+    const Rect& box = SharedData.Pedigree.IndividualBox[a];
+    const bool male = IsMale(a);
+    const bool multiple = sim.MultipleChromosomes != 0;
+    BeginItemPicture(SymbolItemBase + a);
+    const Rect item = ToolboxGlobals.ItemRect;
+
+    const bool haploidMale = male && sim.HaploDiploidyMode != 0;
+    sim.GameteRowDrawn = b;
+    DrawGamete(sim.ChromosomeSets[a][b], GenotypeRowOrigin(box, b, multiple, haploidMale),
+               male && b == 2 ? 'Y' : 'X');
+
+    const std::int32_t o = 3 - b;
+    if (sim.SetPresent[a][o] == 1 && !haploidMale) {
+        sim.GameteRowDrawn = o;
+        DrawGamete(sim.ChromosomeSets[a][o], GenotypeRowOrigin(box, o, multiple, false),
+                   male && o == 2 ? 'Y' : 'X');
+    }
+
+    PenSize(2, 2);
+    ForeColor(kBlack);
+    if (male)
+        FrameRect(item);
+    else
+        FrameRoundRect(item, kRoundCorner, kRoundCorner);
+    EndItemPicture(SymbolItemBase + a, true);
+}
+
+// ---- thumbnail ----
+
+void DrawPedigreeThumbnail() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    if (ped.GenerationsConsistent != 1) return;
+    if (ped.PedigreeStatus != 2 && ped.PedigreeStatus != 3) return;
+    BeginItemPicture(ThumbnailItem);
+    PenSize(2, 2);
+    RGBForeColor(SharedData.Colours.NamedColours[kThumbnailFrameColour]);
+    FrameRect(ToolboxGlobals.ItemRect);
+    ForeColor(kBlack);
+    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) DrawThumbnailSymbol(i);
+    DrawConventionalLines(ped.AlternateBox);
+    EndItemPicture(ThumbnailItem, true);
+}
+
+void DrawConventionalLines(Array1<Rect, MaxIndividuals> boxes) {
+    const PedigreeData& ped = SharedData.Pedigree;
+    PenSize(1, 1);
+    ForeColor(kBlack);
+    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i)
+        DrawSegments(ConventionalLinesOf(ped, boxes, i));
+}
+
+// ---- lines of descent and pathways ----
+
+void DrawDescentLine(std::int32_t p, std::int32_t c, std::int32_t style) {
+    LinePen pen{};
+    if (!PenOfStyle(style, pen)) return;
+    FindMainItem(DrawingAreaItem);
+    const Rect& parentBox = SharedData.Pedigree.IndividualBox[p];
+    const Rect& childBox = SharedData.Pedigree.IndividualBox[c];
+    const std::int32_t x1 = MidX(parentBox), y1 = parentBox.bottom;
+    const std::int32_t x2 = MidX(childBox), y2 = childBox.top;
+
+    PenSize(pen.width, pen.width);
+    ForeColor(pen.colour);
+    MoveTo(x1, y1 - 1);
+    if (style != RecordLineStyle) LineTo(x2, y2 - 1);
+    if (style == RestoreLineStyle) {
+        PenSize(1, 1);
+        ForeColor(kBlack);
+        MoveTo(x1, y1);
+        LineTo(x2, y2);
+    }
+
+    if (style > EraseLineStyle && !StudyRunning()) {
+        AppendDescentLineStep(SharedData.Editor, p, c);
+        OfferUndoOfDescentLine();
+        return;
+    }
+    // The erased or coloured line must not cover the two symbols.
+    RedrawMainItem(SymbolItemBase + p);
+    RedrawMainItem(SymbolItemBase + c);
+}
+
+void DrawDescentLines() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    const bool haploDiploid = SharedData.Simulation.HaploDiploidyMode != 0;
+    BeginItemPicture(DrawingAreaItem);
+    ForeColor(kBlack);
+    PenSize(1, 1);
+    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
+        for (std::int32_t k = 1; k <= ped.offnum[i]; ++k) {
+            const std::int32_t c = ped.IndividualOffspring[i][k];
+            if (haploDiploid && IsMale(i) && IsMale(c))
+                RGBForeColor(SharedData.Colours.NamedColours[kOneSetColour]);
+            else
+                ForeColor(kBlack);
+            DrawSegments(DescentLineSegments(ped.IndividualBox[i], ped.IndividualBox[c],
+                                             ped.DoubleLineMatrix[i][c] == 1));
+        }
+    }
+    EndItemPicture(DrawingAreaItem, true);
+}
+
+void HighlightPathway(std::int32_t n, const Pathway& pathway) {
+    RedrawPathwaySteps(n, pathway, HighlightLineStyle, true);
+}
+
+void RedrawTracingView() {
+    const PathwayTables& tables = SharedData.Pathways;
+    const StudyState& study = SharedData.Study;
+    ToolboxCall(tbGetWindowInfo, ToolboxProgram.MainWindowId);
+    RedrawPathwaySteps(tables.CurrentPathLength, tables.CurrentPathway, EraseLineStyle, false);
+    DrawDescentLines();
+
+    for (std::int32_t marker : {777, 778, 779}) RedrawMainItem(marker);
+    if (study.InbreedingStage > 0) {
+        HideMainItem(778);
+        HideMainItem(779);
+    } else if (study.SharingStage > 0) {
+        HideMainItem(777);
+    }
+
+    if (tables.PathRowSelected != 0) {
+        const std::int32_t row = tables.SelectedPathRow;
+        const bool hinted = tables.HintedRow[row] == 1;
+        ColourPathRow(row,
+                      SharedData.Colours.NamedColours[hinted ? kStudiedColour : kCompleteColour]);
+    }
+}
 
 }  // namespace tvl

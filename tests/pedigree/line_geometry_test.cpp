@@ -1,7 +1,7 @@
 // Geometry of the pedigree drawing: thumbnail lines, main-window lines, genotype rows, steps.
-#include <gtest/gtest.h>
-
 #include "pedigree/line_geometry.h"
+
+#include <gtest/gtest.h>
 
 namespace tvl {
 namespace {

@@ -1,0 +1,13 @@
+// Drawing a chromosome set or a gamete as a row of characters in founder colours.
+#pragma once
+
+#include <cstdint>
+
+#include "app/shared_data.h"
+
+namespace tvl {
+
+// The units' row starting at point, the sex chromosome shown by letter; on the current item.
+void DrawGamete(Array1<std::int32_t, MaxUnits> units, Point point, char letter);
+
+}  // namespace tvl
