@@ -183,6 +183,9 @@ void InitProgram() {
     ToolboxCall(tbMenuItem, SimulationMenu, MenuHide);
     InstallCommandDispatcher();
     ToolboxCall(tbShowWindow, MainWindow);
+    // The window's frame is known only once it shows: size it again so that the frame too
+    // stays on the usable screen.
+    ToolboxCall(tbSizeWindow, MainWindow, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
     RunStartupSequence();
 }
 
