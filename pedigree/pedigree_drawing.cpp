@@ -109,6 +109,14 @@ bool PenOfStyle(std::int32_t style, LinePen& pen) {
     }
 }
 
+// The area is shown before the lines are drawn, since a hidden one takes no lines. Showing an
+// area that is already shown would clear it and run its paint handler, which draws the lines
+// again and would show it again, without end.
+void ShowHiddenDrawingArea() {
+    if (ToolboxGlobals.ItemIndex == 0 || ToolboxGlobals.ItemVisible != 0) return;
+    ToolboxCall(tbShowItem, ToolboxProgram.MainWindowId, 0, 0, DrawingAreaItem);
+}
+
 bool IsStudied(std::int32_t i) {
     const StudyState& study = SharedData.Study;
     if (study.InbreedingStage > 0 && i == study.InbreedingIndividual) return true;
@@ -282,6 +290,7 @@ void DrawDescentLines() {
     const PedigreeData& ped = SharedData.Pedigree;
     const bool haploDiploid = SharedData.Simulation.HaploDiploidyMode != 0;
     BeginItemPicture(DrawingAreaItem);
+    ShowHiddenDrawingArea();
     ForeColor(kBlack);
     PenSize(1, 1);
     for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
@@ -295,7 +304,6 @@ void DrawDescentLines() {
                                              ped.DoubleLineMatrix[i][c] == 1));
         }
     }
-    EndItemPicture(DrawingAreaItem, true);
 }
 
 void HighlightPathway(std::int32_t n, const Pathway& pathway) {

@@ -296,6 +296,41 @@ TEST_F(PedigreeDrawingTest, DescentLinesRunFromBottomMiddleToTopMiddle) {
     EXPECT_EQ(Pixel(DrawingAreaItem, 166, 70), kWhitePixel);
 }
 
+TEST_F(PedigreeDrawingTest, AHiddenDrawingAreaIsShownWithItsLines) {
+    Load(Trio());
+    auto* area = qobject_cast<TPaintBox*>(Item(DrawingAreaItem));
+    area->hide();
+    DrawDescentLines();
+    EXPECT_TRUE(area->visible());
+    EXPECT_EQ(Pixel(DrawingAreaItem, 166, 86), kBlackPixel);
+}
+
+// The main window's paint handler draws the lines: a settled window stops repainting, so a
+// highlighted pathway stays on it.
+TEST_F(PedigreeDrawingTest, PaintingTheLinesSettlesAndKeepsAHighlight) {
+    Load(test::StoredTable(2));
+    int paints = 0;
+    auto* area = qobject_cast<TPaintBox*>(Item(DrawingAreaItem));
+    area->onPaint = [&paints](TComponent*) {
+        ++paints;
+        DrawDescentLines();
+    };
+    main->show();
+    DrawDescentLines();
+    for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+    EXPECT_LE(paints, 1);
+
+    Pathway pathway;
+    pathway[1] = 5;
+    pathway[2] = 3;
+    SharedData.Study.SharingStage = 3;
+    HighlightPathway(2, pathway);
+    paints = 0;
+    for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(Pixel(DrawingAreaItem, 274, 134), kGreenPixel);
+}
+
 TEST_F(PedigreeDrawingTest, SelfFertilisationLinesStandFourPixelsApart) {
     Load(test::StoredTable(4));
     ASSERT_EQ(SharedData.Pedigree.DoubleLineMatrix[1][2], 1);
