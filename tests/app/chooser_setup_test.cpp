@@ -1,0 +1,235 @@
+// The chooser after start-up and the set-up of each pedigree: loaded fields, symbols, menus, buttons, saved files.
+#include <filesystem>
+#include <fstream>
+
+#include "app/pedigree_windows.h"
+#include "pedigree/pedigree_file_procedures.h"
+#include "pedigree/stored_pedigrees.h"
+#include "startup_fixture.h"
+#include "toolbox/string_table.h"
+
+namespace tvl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+int StoredCount(int k) {
+    PedigreeData pedigree;
+    ReadStoredPedigree([](int g, int i) { return GetIndString(g, i); }, k, pedigree);
+    return pedigree.IndividualCount;
+}
+
+// Each stored pedigree's sexes, links and boxes, in the order they matter for a comparison.
+bool SamePedigree(const PedigreeData& a, const PedigreeData& b) {
+    if (a.IndividualCount != b.IndividualCount) return false;
+    for (int i = 1; i <= a.IndividualCount; ++i) {
+        if (a.IndividualSex[i] != b.IndividualSex[i] ||
+            a.IndividualParents[i] != b.IndividualParents[i] || a.offnum[i] != b.offnum[i] ||
+            a.IndividualOffspring[i] != b.IndividualOffspring[i] ||
+            a.IndividualBox[i] != b.IndividualBox[i])
+            return false;
+    }
+    return true;
+}
+
+class ChooserTest : public StartupTest {
+  protected:
+    // Get pedigree...: the chooser in its later form, then the set-up.
+    void GetPedigree(UserAction inChooser) {
+        Script({{300, inChooser}});
+        try {
+            SetUpPedigree(true);
+        } catch (const ScriptEnded&) {
+        }
+        EXPECT_TRUE(script.empty());
+    }
+    fs::path TempFile(const std::string& name) {
+        const fs::path dir = fs::temp_directory_path() / "tovalin_startup_tests";
+        fs::create_directories(dir);
+        return dir / name;
+    }
+};
+
+// ---- the chooser of Get pedigree... ----
+
+TEST_F(ChooserTest, LaterChooserOffersCancelAndKeepsThePedigreeOnIt) {
+    ASSERT_TRUE(StartWith(1));
+    const PedigreeData before = SharedData.Pedigree;
+    auto look = [](TForm& w) {
+        EXPECT_TRUE(Find<TControl>(w, 990)->visible());
+        for (int tag : {40, 970, 980}) EXPECT_FALSE(Find<TControl>(w, tag)->visible()) << tag;
+        EXPECT_EQ(Find<TControl>(w, 41)->top(), 30);
+    };
+    GetPedigree(Inspect(look, Press(990)));
+    EXPECT_EQ(SharedData.App.ProceedFlag, 0);
+    EXPECT_TRUE(SamePedigree(SharedData.Pedigree, before));
+    EXPECT_EQ(SharedData.Pedigree.CousinPedigree, 1);
+    for (int i = 1; i <= before.IndividualCount; ++i) EXPECT_TRUE(Shown(320 + i)) << i;
+}
+
+// A double-click at start-up must not turn a later Cancel into acceptance.
+TEST_F(ChooserTest, StartupDoubleClickDoesNotAcceptALaterCancel) {
+    Script({{240, PressOk()}, {205, PressOk()}, {300, DoubleClickEntry(2)}});
+    ASSERT_TRUE(Start());
+    const PedigreeData sibMating = SharedData.Pedigree;
+    ASSERT_EQ(sibMating.IndividualCount, 11);
+    GetPedigree(Press(990));
+    EXPECT_EQ(SharedData.App.ProceedFlag, 0);
+    EXPECT_TRUE(SamePedigree(SharedData.Pedigree, sibMating));
+    // A double-click in the later chooser still accepts its entry.
+    GetPedigree(DoubleClickEntry(3));
+    EXPECT_EQ(SharedData.App.ChooserChoice, 3);
+    EXPECT_EQ(SharedData.Pedigree.IndividualCount, StoredCount(3));
+}
+
+struct ChromosomeCase {
+    byte multiple, haplo;
+    int entry;
+    int count;
+};
+
+class ChromosomeCount : public ChooserTest, public ::testing::WithParamInterface<ChromosomeCase> {};
+
+TEST_P(ChromosomeCount, AcceptedEntryGivesTheModelsChromosomeCount) {
+    const ChromosomeCase c = GetParam();
+    SharedData.App.SimulationMode = 1;
+    SharedData.App.PedigreeChosen = 1;
+    SharedData.Simulation.MultipleChromosomes = c.multiple;
+    SharedData.Simulation.HaploDiploidyMode = c.haplo;
+    Script({{300, ChooseEntry(c.entry)}});
+    ChoosePedigree();
+    EXPECT_EQ(SharedData.App.ChooserChoice, c.entry);
+    EXPECT_EQ(SharedData.Simulation.ChromosomeCount, c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ChromosomeCount,
+                         ::testing::Values(ChromosomeCase{0, 0, 1, 32}, ChromosomeCase{0, 1, 4, 32},
+                                           ChromosomeCase{1, 1, 2, 20}, ChromosomeCase{1, 0, 4, 20},
+                                           ChromosomeCase{1, 0, 2, 23},
+                                           ChromosomeCase{1, 0, 6, 23}));
+
+// ---- each stored pedigree in each mode (the calculation list has no self fertilisation) ----
+
+struct StoredCase {
+    int choice;
+    bool calculation;
+};
+
+class StoredPedigree : public ChooserTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredPedigree, IsLoadedDrawnAndGivenTheModesMenus) {
+    const auto [choice, calculation] = GetParam();
+    ASSERT_TRUE(StartWith(choice, calculation));
+    const PedigreeData& ped = SharedData.Pedigree;
+    const bool selfing = choice == 4;
+    ASSERT_EQ(ped.IndividualCount, StoredCount(choice));
+    for (int i = 1; i <= ped.IndividualCount; ++i) EXPECT_TRUE(Shown(320 + i)) << i;
+    EXPECT_FALSE(Shown(321 + ped.IndividualCount));
+    EXPECT_TRUE(Shown(850));
+    EXPECT_EQ(ped.PedigreeChanged, 0);
+    EXPECT_EQ(ped.CousinPedigree, choice == 1);
+    EXPECT_EQ(ped.SelfingPedigree, selfing);
+    EXPECT_EQ(SharedData.Simulation.ChromosomeCount, selfing ? 20 : 23);
+    // File menu.
+    EXPECT_FALSE(Enabled(134));
+    EXPECT_EQ(Checked(138), calculation);
+    EXPECT_EQ(Checked(139), !calculation);
+    EXPECT_EQ(Enabled(138), !selfing);
+    EXPECT_EQ(Enabled(139), !selfing);
+    EXPECT_EQ(Enabled(133), !calculation);
+    EXPECT_EQ(Menu(125)->visible(), calculation);
+    EXPECT_EQ(Menu(126)->visible(), !calculation);
+    EXPECT_TRUE(Shown(900));
+    if (calculation) {
+        EXPECT_TRUE(Shown(910));
+        EXPECT_TRUE(Shown(920));
+        EXPECT_TRUE(Shown(930));
+        EXPECT_EQ(MainItem(930)->caption(), "Edit pedigree");
+    } else {
+        EXPECT_FALSE(Shown(910));
+        EXPECT_FALSE(Shown(920));
+        EXPECT_TRUE(Checked(141));
+        EXPECT_FALSE(Checked(142));
+        for (int tag : {148, 143, 144, 132, 150}) EXPECT_FALSE(Enabled(tag)) << tag;
+        EXPECT_EQ(Enabled(149), !selfing);
+        EXPECT_EQ(ped.StudyMenusHeld, 1);
+        EXPECT_TRUE(Shown(240));  // the thumbnail of the simulation layout
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChoicesAndModes, StoredPedigree,
+    ::testing::Values(StoredCase{1, false}, StoredCase{2, false}, StoredCase{3, false},
+                      StoredCase{4, false}, StoredCase{1, true}, StoredCase{2, true},
+                      StoredCase{3, true}));
+
+TEST_F(ChooserTest, ReplacingALargerPedigreeHidesTheSymbolsItNoLongerUses) {
+    ASSERT_TRUE(StartWith(2, true));
+    const int sibMating = SharedData.Pedigree.IndividualCount;
+    GetPedigree(ChooseEntry(1));
+    const int cousins = SharedData.Pedigree.IndividualCount;
+    ASSERT_LT(cousins, sibMating);
+    for (int i = cousins + 1; i <= sibMating; ++i) EXPECT_FALSE(Shown(320 + i)) << i;
+}
+
+// ---- saved pedigree files ----
+
+TEST_F(ChooserTest, SavedPedigreeOpensAgainAsItWas) {
+    ASSERT_TRUE(StartWith(3, true));
+    const PedigreeData saved = SharedData.Pedigree;
+    const fs::path file = TempFile("multiple.tvp");
+    TestSeams().fileDialog = [&file](const FileDialogRequest&) {
+        return std::optional<std::string>(file.string());
+    };
+    SavePedigreeFile();
+    GetPedigree(ChooseEntry(1));
+    ASSERT_EQ(SharedData.Pedigree.CousinPedigree, 1);
+    GetPedigree(ChooseEntry(6));
+    EXPECT_EQ(SharedData.App.ProceedFlag, 1);
+    EXPECT_TRUE(SamePedigree(SharedData.Pedigree, saved));
+    EXPECT_EQ(SharedData.Pedigree.CousinPedigree, 0);
+    for (int i = 1; i <= saved.IndividualCount; ++i) EXPECT_TRUE(Shown(320 + i)) << i;
+    EXPECT_EQ(exits, 0);
+}
+
+// A cancelled open dialog or a refused file at start-up brings the chooser back; the
+// program goes on.
+TEST_F(ChooserTest, CancelledOrRefusedFileAtStartupBringsTheChooserBack) {
+    const fs::path refused = TempFile("refused.tvp");
+    std::ofstream(refused) << "ped*\r\n1\r\n";
+    const fs::path outOfRange = TempFile("out_of_range.tvp");
+    std::ofstream(outOfRange) << " ped*\r\n40\r\n";
+    std::vector<std::optional<std::string>> answers = {std::nullopt, refused.string(),
+                                                       outOfRange.string()};
+    std::size_t asked = 0;
+    TestSeams().fileDialog = [&](const FileDialogRequest&) { return answers.at(asked++); };
+    Script({{240, PressOk()},
+            {205, PressOk()},
+            {300, ChooseEntry(6)},
+            {300, ChooseEntry(6)},
+            {300, ChooseEntry(6)},
+            {300, ChooseEntry(2)}});
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(asked, 3u);
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(std::count(alerts.begin(), alerts.end(), GetIndString(303, 6)), 2);
+    EXPECT_EQ(SharedData.Pedigree.IndividualCount, 11);
+}
+
+TEST_F(ChooserTest, CancelledOrRefusedFileLaterKeepsThePedigree) {
+    ASSERT_TRUE(StartWith(2));
+    const PedigreeData before = SharedData.Pedigree;
+    const fs::path refused = TempFile("not_a_pedigree.tvp");
+    std::ofstream(refused) << "hello\r\n";
+    for (std::optional<std::string> answer : {std::optional<std::string>{}, std::optional(refused.string())}) {
+        TestSeams().fileDialog = [answer](const FileDialogRequest&) { return answer; };
+        GetPedigree(ChooseEntry(6));
+        EXPECT_EQ(SharedData.App.ProceedFlag, 0);
+        EXPECT_TRUE(SamePedigree(SharedData.Pedigree, before));
+    }
+    EXPECT_EQ(exits, 0);
+    for (int i = 1; i <= before.IndividualCount; ++i) EXPECT_TRUE(Shown(320 + i)) << i;
+}
+
+}  // namespace
+}  // namespace tvl::test
