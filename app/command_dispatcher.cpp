@@ -1,12 +1,613 @@
 // DoCommand: the ordered tests of a command and the sequences that they run.
 #include "app/command_dispatcher.h"
 
+#include "app/command_menus.h"
+#include "app/frame_steps.h"
+#include "app/main_window.h"
+#include "app/pedigree_windows.h"
+#include "app/shared_data.h"
+#include "pedigree/cut_undo.h"
+#include "pedigree/modes_help.h"
+#include "pedigree/pedigree_drawing.h"
+#include "pedigree/pedigree_editor.h"
+#include "pedigree/pedigree_file_procedures.h"
+#include "pedigree/pedigree_notices.h"
+#include "pedigree/pedigree_procedures.h"
+#include "pedigree/pedigree_setup.h"
+#include "studies/calculation_procedures.h"
+#include "studies/coefficient_entry.h"
+#include "studies/colour_window.h"
+#include "studies/founder_genotypes.h"
+#include "studies/identity_checks.h"
+#include "studies/path_list.h"
+#include "studies/pathway_tracing.h"
+#include "studies/study_state.h"
+#include "studies/tour.h"
+#include "toolbox/drawing.h"
 #include "toolbox/events.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/time_input.h"
+#include "tutorials/homozygosity_tutorial.h"
+#include "tutorials/sharing_tutorial.h"
 
 namespace tvl {
 
+namespace {
+
+constexpr std::int32_t kStudyBar = 210;
+constexpr std::int32_t kCoefficientWindow = 340;
+
+bool InSimulation() {
+    return SharedData.App.SimulationMode == 1;
+}
+
+bool Cancelled() {
+    return SharedData.App.ProceedFlag == 0;
+}
+
+// ---- sequences shared by several commands ----
+
+void EndRunningStudy() {
+    if (SharedData.Study.SharingStage > 0)
+        SharingStudy(0);
+    else if (SharedData.Study.InbreedingStage > 0)
+        InbreedingStudy(0);
+}
+
+// The drawing area stays hidden until the descent lines are drawn again.
+void ClearDrawingArea() {
+    BeginItemPicture(DrawingAreaItem);
+    EraseRect(ToolboxGlobals.ItemRect);
+    EndItemPicture(DrawingAreaItem, false);
+}
+
+void LeaveEditor() {
+    if (SharedData.Editor.EditingPedigree) ToolboxCall(tbHideWindow, 211);
+    SharedData.Editor.EditingPedigree = 0;
+}
+
+void HideLetters() {
+    for (int i = 1; i <= SharedData.Pedigree.IndividualCount; ++i) HideMainItem(400 + i);
+}
+
+void ShowCommandButtons(bool on) {
+    for (int tag : {910, 920, 930}) {
+        if (on)
+            ShowMainItem(tag);
+        else
+            HideMainItem(tag);
+    }
+}
+
+void ClearGeneSets() {
+    for (int i = 1; i <= MaxIndividuals; ++i) SharedData.Simulation.SetPresent[i] = {};
+}
+
+void HidePathList() {
+    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, 220);
+}
+
+// Transfers of the chromosome sets shown so far can no longer be taken back.
+void ForgetTransfers() {
+    SharedData.Simulation.TransferCount = 0;
+    EnableMenuItem(170, false);
+}
+
+void ClearHintedRows() {
+    SharedData.Pathways.HintedRow.fill(0);
+}
+
+// A study needs two individuals and no line of eight ancestors.
+bool PedigreeCanBeStudied() {
+    const int status = SharedData.Pedigree.PedigreeStatus;
+    return status >= 1 && status <= 4;
+}
+
+// In a simulation a study or the tour starts only once every chromosome set is filled.
+bool GenotypesIncomplete() {
+    if (!InSimulation()) return false;
+    CountGeneSets();
+    return SharedData.Simulation.EmptySetCount > 0;
+}
+
+// Opens a modal window hidden, lets fill its items, runs it and releases it; the hit.
+template <class Fill>
+std::int32_t RunModalWindow(std::int32_t window, Fill fill) {
+    ToolboxCall(tbOpenWindow, -window, 0);
+    fill();
+    ToolboxCall(tbModalDialog, window);
+    const std::int32_t hit = ToolboxGlobals.ItemHit;
+    ToolboxCall(tbDisposeWindow, window);
+    return hit;
+}
+
+// ---- File and Information commands ----
+
+void ShowAbout() {
+    if (RunModalWindow(200, [] {}) == 900) ShowProgramDescription();
+}
+
+void SavePedigree() {
+    SavePedigreeFile();
+    ToolboxCall(tbUpdateWindow);
+    DrawDescentLines();
+}
+
+void NewPedigree() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    SharedData.App.ProceedFlag = 1;
+    if ((ped.PedigreeChanged == 1 && ped.PedigreeStatus > 1) || InSimulation()) {
+        ConfirmByText(303, 7);
+        DrawDescentLines();
+    }
+    if (Cancelled()) return;
+    HideMainItem(ThumbnailItem);
+    SharedData.Pedigree.CousinPedigree = 0;
+    SharedData.Pedigree.SelfingPedigree = 0;
+    ClearPedigree();
+    EnterEditMode(1);
+    SharedData.Editor.CanvasAddsIndividuals = 1;
+    OpenToolPalette(1);
+    Delay(30, FinalTicks);
+    ShowContextHelp();
+}
+
+// ---- mode switches ----
+
+void ToSimulation() {
+    SharedData.App.ProceedFlag = 1;
+    if (SharedData.Study.SharingStage > 0 || SharedData.Study.InbreedingStage > 0)
+        ConfirmByText(312, 31);
+    if (Cancelled()) return;
+    EndRunningStudy();
+    CancelPendingCut();
+    HidePathList();
+    CheckMenuItem(139, true);
+    CheckMenuItem(138, false);
+    EnableMenuItem(133, true);
+    for (int tag : {132, 134, 148}) EnableMenuItem(tag, false);
+    // The menus of a pedigree set up for simulation: no study before the genotypes are complete.
+    SharedData.Pedigree.StudyMenusHeld = 1;
+    for (int tag : {143, 144, 150}) EnableMenuItem(tag, false);
+    EnableMenuItem(149, SharedData.Pedigree.SelfingPedigree == 0);
+    ForgetTransfers();
+    LeaveEditor();
+    HideLetters();
+    ShowCommandButtons(false);
+    SharedData.App.SimulationMode = 1;
+    ClearDrawingArea();
+    if (SharedData.Pedigree.IndividualCount > 0) ShowPedigreeForMode();
+    SetModeMenus();
+}
+
+void ToCalculation() {
+    PedigreeData& ped = SharedData.Pedigree;
+    SharedData.App.ProceedFlag = 1;
+    CountGeneSets();
+    if (SharedData.Simulation.FounderSetCount > 0) ConfirmByText(312, 32);
+    if (Cancelled()) return;
+    RestoreCalculationBoxes(ped);
+    EndRunningStudy();
+    ClearGeneSets();
+    HidePathList();
+    ForgetTransfers();
+    EnableMenuItem(133, false);
+    CheckMenuItem(138, true);
+    CheckMenuItem(139, false);
+    EnableMenuItem(132, true);
+    EnableMenuItem(148, true);
+    ClearDrawingArea();
+    HideMainItem(ThumbnailItem);
+    LeaveEditor();
+    HideLetters();
+    SharedData.App.SimulationMode = 0;
+    RedrawIndividualSymbols();
+    DrawDescentLines();
+    DrawPedigreeThumbnail();
+    // The pedigree stays unsaved when it was: Save comes back for it.
+    ped.PedigreeEdited = 0;
+    if (ped.PedigreeChanged == 1 && (ped.PedigreeStatus == 2 || ped.PedigreeStatus == 3))
+        EnableMenuItem(134, true);
+    const bool studies = PedigreeCanBeStudied();
+    for (int tag : {910, 920})
+        if (studies) ShowMainItem(tag);
+    ShowMainItem(930);
+    SetModeMenus();
+    EnableMenuItem(143, studies);
+    EnableMenuItem(144, studies);
+}
+
+void NewSimulation() {
+    SharedData.App.ProceedFlag = 1;
+    CountGeneSets();
+    if (SharedData.Simulation.FounderSetCount > 0) ConfirmByText(312, 44);
+    if (Cancelled()) return;
+    EndRunningStudy();
+    ClearGeneSets();
+    ForgetTransfers();
+    ClearDrawingArea();
+    HideMainItem(ThumbnailItem);
+    LeaveEditor();
+    HideLetters();
+    ShowPedigreeForMode();
+    SharedData.Pedigree.PedigreeEdited = 0;
+    ShowCommandButtons(false);
+    for (int tag : {143, 144, 150}) EnableMenuItem(tag, false);
+}
+
+// ---- clicks on individuals and their frames ----
+
+void IndividualClick() {
+    const StudyState& study = SharedData.Study;
+    if (study.AnswerWindowOpen) return;
+    if (study.SharingStage > 0) {
+        if (InSimulation())
+            SharingStudy(study.SharingStage);
+        else
+            CalcSharingClick(study.SharingStage);
+    } else if (study.InbreedingStage > 0) {
+        if (InSimulation())
+            InbreedingStudy(study.InbreedingStage);
+        else
+            CalcInbreedingClick(study.InbreedingStage);
+    } else if (InSimulation()) {
+        SimulationIndividualClick();
+    } else if (SharedData.Editor.EditingPedigree) {
+        EditorIndividualClick();
+    }
+}
+
+void PairFrameClick() {
+    const StudyState& study = SharedData.Study;
+    if (study.AnswerWindowOpen) return;
+    if (InSimulation())
+        SharingStudy(study.SharingStage);
+    else
+        CalcSharingClick(study.SharingStage);
+}
+
+void IndividualFrameClick() {
+    const StudyState& study = SharedData.Study;
+    if (study.AnswerWindowOpen) return;
+    if (InSimulation())
+        InbreedingStudy(study.InbreedingStage);
+    else
+        CalcInbreedingClick(study.InbreedingStage);
+}
+
+void CutMarkerClick(std::int32_t t) {
+    EditorState& editor = SharedData.Editor;
+    if (editor.CutSelectionSecond == 0) {
+        ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 781);
+        editor.CutSelectionFirst = 0;
+        EnableMenuItem(171, false);
+    } else {
+        DeselectIndividual(t == 781 ? editor.CutSelectionFirst : editor.CutSelectionSecond);
+    }
+}
+
+// ---- the editor ----
+
+void AskAboutUnlinkedPedigree() {
+    const std::int32_t hit = RunModalWindow(225, [] { SetItemText(225, 40, 225); });
+    if (hit == 1000) {
+        EnterEditMode(3);
+        return;
+    }
+    ClearPedigree();
+    SharedData.Editor.CanvasAddsIndividuals = 1;
+    SetUpPedigree(true);
+}
+
+void FinishEditing() {
+    PedigreeData& ped = SharedData.Pedigree;
+    ToolboxCall(tbHideWindow, 211);
+    SharedData.Editor.EditingPedigree = 0;
+    CancelPendingCut();
+    // The editor's steps are taken back only inside the editor.
+    EnableMenuItem(170, false);
+    CaptionMenuItem(148, 201, 19);
+    SetItemIndString(201, 19, ToolboxProgram.MainWindowId, 930);
+    AnalysePedigree();
+    EnableCommandMenus();
+    switch (ped.PedigreeStatus) {
+        case 0:
+            HideMainItem(930);
+            SetUpPedigree(true);
+            break;
+        case 1:
+            AskAboutUnlinkedPedigree();
+            break;
+        case 4:
+        case 5:
+            ReportPedigreeLimits();
+            break;
+        case 2:
+        case 3:
+            ShowMainItem(910);
+            ShowMainItem(920);
+            EnableMenuItem(143, true);
+            EnableMenuItem(144, true);
+            if (ped.GenerationsConsistent) {
+                LayOutGenerations(ped.AlternateBox, ThumbnailLayout);
+                DrawPedigreeThumbnail();
+            }
+            SharedData.Editor.CanvasAddsIndividuals = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void Editing() {
+    if (SharedData.Editor.EditingPedigree == 1) {
+        FinishEditing();
+        return;
+    }
+    EnterEditMode(4);
+    SharedData.Editor.CanvasAddsIndividuals = 1;
+}
+
+// A click that no command takes adds an individual while the editor adds them.
+void OtherCommand() {
+    const EditorState& editor = SharedData.Editor;
+    if (editor.EditingPedigree == 1 && editor.CanvasAddsIndividuals == 1 &&
+        (editor.EditorTools[1] || editor.EditorTools[2]))
+        AddIndividual();
+}
+
+// ---- starting and finishing studies ----
+
+void ShowSharingIntroduction() {
+    const std::int32_t hit = RunModalWindow(400, [] {
+        SetItemText(400, 40, 400);
+        SetItemIndString(301, 11, 400, 41);
+        SetItemIndString(201, 25, 400, 744);
+    });
+    SharedData.Study.IntroShownCount += 1;
+    if (hit == 744) {
+        SharedData.Tutorials.TutorialWindowOpen = 0;
+        ShowSharingTutorial(1);
+    }
+}
+
+void GeneSharingStudy() {
+    const bool starting = SharedData.Study.SharingStage == 0;
+    if (starting && GenotypesIncomplete()) return;
+    if (starting) {
+        ClearPathwayTables();
+        DisableCommandMenus();
+        CaptionMenuItem(143, 201, 2);
+        EnableMenuItem(143, true);
+        SharedData.Study.StudyIsInbreeding = 0;
+        SetItemIndString(201, 2, ToolboxProgram.MainWindowId, 910);
+        HideMainItem(920);
+        HideMainItem(930);
+    }
+    if (SharingIntroductionDue()) ShowSharingIntroduction();
+    SharingStudy(0);
+    ClearHintedRows();
+}
+
+void InbreedingStudyCommand() {
+    const bool starting = SharedData.Study.InbreedingStage == 0;
+    if (starting && GenotypesIncomplete()) return;
+    if (starting) {
+        ClearPathwayTables();
+        DisableCommandMenus();
+        CaptionMenuItem(144, 201, 4);
+        EnableMenuItem(144, true);
+        SharedData.Study.StudyIsInbreeding = 1;
+    }
+    InbreedingStudy(0);
+    ClearHintedRows();
+    SharedData.Editor.EditingPedigree = 0;
+}
+
+// ---- the study bar and the coefficient window ----
+
+void BackToChoosing() {
+    StudyState& study = SharedData.Study;
+    if (study.StudyIsInbreeding == 1) {
+        study.InbreedingIndividual = 0;
+        DrawPedigreeThumbnail();
+        HideItem(kStudyBar, 653);
+        study.InbreedingStage = 1;
+        SetItemIndString(301, 15, kStudyBar, 50);
+        HidePathList();
+        HideItem(kStudyBar, 654);
+        HideItem(kStudyBar, 41);
+        RedrawTracingView();
+        HideMainItem(777);
+        ClearPathwayTables();
+        return;
+    }
+    RestartPairChoice();
+    SetItemIndString(301, 14, kStudyBar, 50);
+    HidePathList();
+    for (int tag : {653, 654, 41}) HideItem(kStudyBar, tag);
+}
+
+// While a study runs only its own finish item is on.
+void EnableRunningStudyItem() {
+    EnableMenuItem(SharedData.Study.StudyIsInbreeding ? 144 : 143, true);
+}
+
+void HideCoefficientWindow() {
+    StudyState& study = SharedData.Study;
+    const bool inbreeding = study.StudyIsInbreeding == 1;
+    HideItem(kStudyBar, 675);
+    HideItem(kStudyBar, 676);
+    if (study.TermsAnswered == 1) {
+        study.AllPathwaysFound = 0;
+        study.TraceTries = 0;
+        // The answered choice is dropped, so nothing stays marked as chosen.
+        if (inbreeding) {
+            study.InbreedingStage = 1;
+            study.InbreedingIndividual = 0;
+        } else {
+            study.SharingStage = 1;
+            study.PairFirst = 0;
+            study.PairSecond = 0;
+        }
+        SharedData.Pathways.numpaths = 0;
+        ToolboxCall(tbDisposeWindow, kCoefficientWindow);
+        HidePathList();
+        study.TermWindowOpen = 0;
+        study.TermWindowShown = 0;
+        EnableRunningStudyItem();
+        SetItemIndString(312, inbreeding ? 22 : 28, kStudyBar, 50);
+        // The released window cannot be shown again from the study bar.
+        HideItem(kStudyBar, 653);
+        HideItem(kStudyBar, 654);
+    } else {
+        ToolboxCall(tbHideWindow, kCoefficientWindow);
+        EnableRunningStudyItem();
+        study.TermWindowShown = 0;
+        SetItemIndString(312, 18, kStudyBar, 50);
+        for (int tag : {650, 651, 652}) HideItem(kStudyBar, tag);
+        ShowItem(kStudyBar, 653);
+    }
+    ToolboxCall(tbShowWindow, ToolboxProgram.MainWindowId);
+    ToolboxCall(tbUpdateWindow);
+    RedrawTracingView();
+    if (study.TermsAnswered == 1) {
+        for (int tag : {777, 778, 779}) HideMainItem(tag);
+        DrawPedigreeThumbnail();
+    }
+    ToolboxCall(tbShowWindow, kStudyBar);
+}
+
+void ShowCoefficientWindowAgain() {
+    if (SharedData.Study.TermWindowOpen == 0) return;  // released after an answer
+    RedrawTracingView();
+    ToolboxCall(tbShowWindow, kCoefficientWindow);
+    DisableCommandMenus();
+    SharedData.Study.TermWindowShown = 1;
+    ToolboxCall(tbHideWindow, kStudyBar);
+}
+
+void ShowAnswers() {
+    StudyState& study = SharedData.Study;
+    TermsData& terms = SharedData.Terms;
+    const bool inbreeding = study.StudyIsInbreeding == 1;
+    const bool coancestry = study.UseCoancestry == 1;
+    RedrawTracingView();
+    for (int k = 1; k <= 10; ++k) {
+        if (inbreeding)
+            terms.TermEntries[k] = terms.InbreedingTerms[study.InbreedingIndividual][k];
+        else
+            terms.TermEntries[k] = terms.PairTerms[coancestry ? k : k + 1];
+    }
+    for (int k = 1; k <= 10; ++k) {
+        ToolboxCall(tbShowItemValue, kCoefficientWindow, 0, 0, 30 + k);
+        ToolboxCall(tbDisableItem, kCoefficientWindow, 0, 0, 30 + k);
+    }
+    SetItemNumber(kCoefficientWindow, 11, 4,
+                  inbreeding ? terms.ComputedInbreeding : terms.ComputedPairCoefficient, true);
+    SetItemIndString(312, inbreeding ? 21 : coancestry ? 41 : 27, kCoefficientWindow, 12);
+    ShowItem(kCoefficientWindow, 12);
+    HideItem(kCoefficientWindow, 674);
+    HideItem(kCoefficientWindow, 71);
+    SetItemIndString(342, inbreeding ? 3 : coancestry ? 2 : 1, kCoefficientWindow, 72);
+    ShowItem(kCoefficientWindow, 72);
+    ToolboxCall(tbShowWindow, kCoefficientWindow);
+    DisableCommandMenus();
+    study.TermWindowShown = 1;
+    ToolboxCall(tbHideWindow, kStudyBar);
+    study.TermsAnswered = 1;
+    study.AllPathwaysFound = 0;
+    study.TraceTries = 0;
+}
+
+// ---- the ordered tests ----
+
+bool IsTourButton(std::int32_t t) {
+    return t == 445 || t == 446 || t == 447 || t == 441;
+}
+
+void TourButton(std::int32_t t) {
+    if (t == 445) TourBack();
+    if (t == 446) TourLeave();
+    if (t == 447) TourNext();
+    if (t == 441) TourHelp();
+}
+
+void CheckAnswer() {
+    if (SharedData.Study.InbreedingStage > 0)
+        CheckInbreedingAnswer();
+    else
+        CheckRelationshipAnswer();
+}
+
+// The first row whose test holds runs; t is the command's Tag, w its window or menu group.
+void RunCommand(std::int32_t t, std::int32_t w) {
+    const bool answerWindowOpen = SharedData.Study.AnswerWindowOpen == 1;
+    if (t == 101 && w == 108) return ShowAbout();
+    if (t == -106) ExitToShell();
+    if (t == 134) return SavePedigree();
+    if (t == 131) return SetUpPedigree(true);
+    if (t == 146) {
+        if (!GenotypesIncomplete()) StartRelationshipTour();
+        return;
+    }
+    if (t == 141 || t == 142) return SetChromosomeModel(true);
+    if (t == 164) {
+        SharedData.Tutorials.TutorialWindowOpen = 0;
+        return ShowSharingTutorial(1);
+    }
+    if (w == 220) return t == 631 ? ExplainPathList() : SelectListedPathway();
+    if (t == 132) return NewPedigree();
+    if (t == 139 && !InSimulation()) return ToSimulation();
+    if (t == 138 && InSimulation()) return ToCalculation();
+    if (t == 150) return NewSimulation();
+    if (t >= 311 && t <= 318) return SetToolState(t - 310);
+    if (t >= 321 && t <= 359) return IndividualClick();
+    if (t == 900 && w == 342) return AnswerHelp();
+    if (t == 970 && w == 342)
+        return SharedData.Study.AnswerChecked == 1 ? ContinueAfterAnswer() : CheckAnswer();
+    if (t == 972 && w == 342) return CheckAnswer();
+    if (t == 880 && w == 342) return ToggleIdenticals();
+    if (t == 900) return ShowContextHelp();
+    if (t == 930 || t == 148) return Editing();
+    if (t == 910 || t == 143) return GeneSharingStudy();
+    if (t == 920 || t == 144) return InbreedingStudyCommand();
+    if (t == 781 || t == 782) return CutMarkerClick(t);
+    if (t == 778 || t == 779) return PairFrameClick();
+    if (IsTourButton(t) && !answerWindowOpen) return TourButton(t);
+    if (t == 650) return CheckPathwaysDone();
+    if (t == 651) return ShowNextPathway();
+    if (t == 652) {
+        OpenCoefficientEntry();
+        if (SharedData.Study.StudyIsInbreeding == 0) ComputePairTerms();
+        return;
+    }
+    if (t == 654) return BackToChoosing();
+    if (t == 671) return ShowFormulaWindow();
+    if (t == 672) return ToolboxCall(tbShowWindow, 220);
+    if (t == 673) return HideCoefficientWindow();
+    if (t == 674) return CheckCoefficientSum();
+    if (t == 675 || t == 653) return ShowCoefficientWindowAgain();
+    if (t == 676) return ShowAnswers();
+    if (t == 777) return IndividualFrameClick();
+    if (t == 170) return UndoLastStep();
+    if (t == 133) return ChooseColours();
+    if (t == 171) return CutSelection();
+    if (t == 149) return ToggleHaploDiploidy();
+    if (t == 161) return ShowProgramDescription();
+    if (t == 162 || t == 163 || t == 165) return ShowModeInformation(t - 161);
+    if (t == 166) return ShowRepresentingPedigrees();
+    if (t == 167) return RunHomozygosityTutorial();
+    OtherCommand();
+}
+
+}  // namespace
+
 void DoCommand() {
+    ToolboxCall(tbInitCursor);
+    RunCommand(ToolboxGlobals.CommandTag, ToolboxGlobals.CommandMenu);
     ClearCommandWords();
+    ToolboxCall(tbShowWindow, ToolboxProgram.MainWindowId);
 }
 
 void InstallCommandDispatcher() {

@@ -2,19 +2,163 @@
 // information windows.
 #include "app/command_menus.h"
 
+#include "app/frame_steps.h"
+#include "app/representing_pictures.h"
+#include "app/shared_data.h"
+#include "app/window_placement.h"
+#include "toolbox/item_helpers.h"
+
 namespace tvl {
 
-void DisableCommandMenus() {}
-void EnableCommandMenus() {}
-void PlaceStudyWindow() {}
-void PlaceAnswerWindow() {}
-bool OverlapsStudiedIndividuals(const Rect&) {
-    return false;
+namespace {
+
+bool InSimulation() {
+    return SharedData.App.SimulationMode == 1;
 }
-void ConfirmByText(std::int32_t, std::int32_t) {}
-void AlertIndString(std::int32_t, std::int32_t, std::int32_t) {}
-void CancelPendingCut() {}
-void ShowProgramDescription() {}
-void ShowRepresentingPedigrees() {}
+
+// A study needs two individuals and no line of eight ancestors.
+bool PedigreeCanBeStudied() {
+    const int status = SharedData.Pedigree.PedigreeStatus;
+    return status >= 1 && status <= 4;
+}
+
+void RunModalAndRelease(std::int32_t window) {
+    ToolboxCall(tbModalDialog, window);
+    ToolboxCall(tbDisposeWindow, window);
+}
+
+}  // namespace
+
+// ---- command menu items ----
+
+void DisableCommandMenus() {
+    for (int tag : {131, 132, 133, 134, 138, 139, 143, 144, 146, 148, 149, 150})
+        EnableMenuItem(tag, false);
+    if (InSimulation()) {
+        EnableMenuItem(141, false);
+        EnableMenuItem(142, false);
+    }
+}
+
+void EnableCommandMenus() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    EnableMenuItem(131, true);
+    if (InSimulation()) {
+        for (int tag : {133, 141, 142, 150}) EnableMenuItem(tag, true);
+    } else {
+        EnableMenuItem(132, true);
+        EnableMenuItem(148, true);
+        if (ped.PedigreeChanged == 1 && (ped.PedigreeStatus == 2 || ped.PedigreeStatus == 3))
+            EnableMenuItem(134, true);
+    }
+    if (SharedData.Simulation.HaploDiploidyMode == 0 && ped.SelfingPedigree == 0) {
+        EnableMenuItem(138, true);
+        EnableMenuItem(139, true);
+        if (ped.CousinPedigree == 1) EnableMenuItem(146, true);
+    }
+    if (InSimulation() || PedigreeCanBeStudied()) {
+        EnableMenuItem(143, true);
+        EnableMenuItem(144, true);
+    }
+    if (InSimulation() && ped.SelfingPedigree == 0) EnableMenuItem(149, true);
+}
+
+// ---- placement of floating windows ----
+
+namespace {
+
+UsableScreen Screen() {
+    return {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight};
+}
+
+// The box of individual i, when i names one of the pedigree.
+bool BoxOf(std::int32_t i, Rect& box) {
+    if (i < 1 || i > SharedData.Pedigree.IndividualCount) return false;
+    box = SharedData.Pedigree.IndividualBox[i];
+    return true;
+}
+
+bool Meets(const Rect& r, std::int32_t individual) {
+    Rect box, common;
+    return BoxOf(individual, box) && SectRect(r, box, common);
+}
+
+void MoveWindowTo(std::int32_t window, Point corner) {
+    ToolboxCall(tbMoveWindow, window, 0, corner.v, corner.h);
+}
+
+}  // namespace
+
+void PlaceStudyWindow() {
+    ToolboxCall(tbGetWindowInfo, 210);
+    const Rect bounds = ToolboxGlobals.ItemRect;
+    std::vector<Rect> boxes;
+    const PedigreeData& ped = SharedData.Pedigree;
+    for (int i = 1; i <= ped.IndividualCount; ++i) boxes.push_back(ped.IndividualBox[i]);
+    MoveWindowTo(210, StudyWindowPlace(bounds, boxes, Screen()));
+}
+
+void PlaceAnswerWindow() {
+    ToolboxCall(tbGetWindowInfo, 342);
+    const Rect bounds = ToolboxGlobals.ItemRect;
+    MoveWindowTo(342, AnswerWindowPlace(bounds, OverlapsStudiedIndividuals, Screen()));
+}
+
+bool OverlapsStudiedIndividuals(const Rect& R) {
+    const StudyState& study = SharedData.Study;
+    if (study.SharingStage > 0) return Meets(R, study.PairFirst) || Meets(R, study.PairSecond);
+    return Meets(R, study.InbreedingIndividual);
+}
+
+// ---- questions and messages ----
+
+void ConfirmByText(std::int32_t group, std::int32_t index) {
+    SharedData.App.ProceedFlag = 1;
+    ToolboxCall(tbOpenWindow, -223, 0);
+    SetItemIndString(group, index, 223, 40);
+    ToolboxCall(tbModalDialog, 223);
+    if (ToolboxGlobals.ItemHit == 990) SharedData.App.ProceedFlag = 0;
+    ToolboxCall(tbDisposeWindow, 223);
+}
+
+void AlertIndString(std::int32_t group, std::int32_t index, std::int32_t kind) {
+    static constexpr std::int32_t kAlerts[] = {tbAlert, tbNoteAlert, tbCautionAlert, tbStopAlert};
+    if (kind < 1 || kind > 4) return;
+    ToolboxCall(tbGetIndString, group, index);
+    ToolboxCall(kAlerts[kind - 1]);
+}
+
+// ---- editor and information windows ----
+
+void CancelPendingCut() {
+    EditorState& editor = SharedData.Editor;
+    if (editor.CutSelectionFirst > 0) {
+        editor.CutSelectionFirst = 0;
+        ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 781);
+        EnableMenuItem(171, false);
+    }
+    if (editor.CutSelectionSecond > 0) {
+        editor.CutSelectionSecond = 0;
+        ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 782);
+        EnableMenuItem(171, false);
+    }
+}
+
+void ShowProgramDescription() {
+    ToolboxCall(tbOpenWindow, -230, 0);
+    SetItemText(230, 40, 1001);
+    RunModalAndRelease(230);
+}
+
+void ShowRepresentingPedigrees() {
+    ToolboxCall(tbOpenWindow, -260, 0);
+    SetItemText(260, 60, 461);
+    SetItemIndString(260, 1, 260, 41);
+    SetItemIndString(260, 2, 260, 42);
+    SetItemIndString(260, 3, 260, 43);
+    HideItem(260, 41);
+    DrawRepresentingPictures();
+    RunModalAndRelease(260);
+}
 
 }  // namespace tvl

@@ -1,16 +1,77 @@
 // The main window's procedures: the command buttons' row, the mode menus and its handlers' work.
 #include "app/main_window.h"
 
+#include "app/frame_steps.h"
+#include "app/shared_data.h"
+#include "pedigree/pedigree_drawing.h"
+#include "pedigree/pedigree_editor.h"
+#include "toolbox/cursors.h"
+
 namespace tvl {
 
-void SpreadMainButtons(std::int32_t) {}
+namespace {
 
-void SetModeMenus() {}
+constexpr std::int32_t kCalculationMenu = 125;
+constexpr std::int32_t kSimulationMenu = 126;
 
-void MainWindowCreated() {}
+// The k-th of n command buttons: 910, 920, ... and the "?" button 900 last.
+std::int32_t CommandButton(std::int32_t k, std::int32_t n) {
+    return 900 + 10 * (k % n);
+}
 
-void PaintDrawingArea() {}
+std::int32_t ButtonWidth(std::int32_t tag) {
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, tag);
+    return ToolboxGlobals.ItemRect.right - ToolboxGlobals.ItemRect.left;
+}
 
-void SymbolDoubleClicked(std::int32_t) {}
+}  // namespace
+
+void SpreadMainButtons(std::int32_t n) {
+    if (n < 1) return;
+    std::int32_t total = 0;
+    for (std::int32_t k = 1; k <= n; ++k) total += ButtonWidth(CommandButton(k, n));
+    const std::int32_t gap = (ToolboxProgram.UsableWidth - total) / n;
+    std::int32_t x = gap / 2;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const std::int32_t width = ButtonWidth(CommandButton(k, n));
+        ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, x, ToolboxProgram.UsableHeight - 125);
+        x += width + gap;
+    }
+}
+
+void SetModeMenus() {
+    const bool simulation = SharedData.App.SimulationMode == 1;
+    ShowMenu(simulation ? kCalculationMenu : kSimulationMenu, false);
+    ShowMenu(simulation ? kSimulationMenu : kCalculationMenu, true);
+    CheckMenuItem(143, SharedData.Study.SharingStage > 0);
+    CheckMenuItem(144, SharedData.Study.InbreedingStage > 0);
+    if (SharedData.Pedigree.StudyMenusHeld) {
+        EnableMenuItem(143, false);
+        EnableMenuItem(144, false);
+    }
+    EnableMenuItem(146, false);
+    if (simulation) {
+        const bool multiple = SharedData.Simulation.MultipleChromosomes == 1;
+        CheckMenuItem(141, multiple);
+        CheckMenuItem(142, !multiple);
+    }
+}
+
+// ---- the work of the main window's handlers ----
+
+void MainWindowCreated() {
+    LoadProgramCursors();
+}
+
+void PaintDrawingArea() {
+    if (!SharedData.Simulation.SuppressRepaint) DrawDescentLines();
+}
+
+void SymbolDoubleClicked(std::int32_t tag) {
+    if (!SharedData.Editor.EditingPedigree) return;
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, tag);
+    EditorDoubleClick(ToolboxGlobals.ItemRect);
+    ToolboxGlobals.ItemHit = 0;
+}
 
 }  // namespace tvl

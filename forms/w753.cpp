@@ -1,6 +1,7 @@
 // Window 753, the main window: drawing area, symbols, letters, frames, buttons and menu bar.
 #include "forms/w753.h"
 
+#include "app/main_window.h"
 #include "toolbox/events.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
@@ -43,6 +44,18 @@ void MarkerMouseDown(TComponent* sender, MouseButton, int, int) {
 
 void FormMouseUp(TForm*, MouseButton, int, int) {
     MouseIsDown = 0;
+}
+
+void FormCreate(TForm*) {
+    MainWindowCreated();
+}
+
+void PaintBox1Paint(TComponent*) {
+    PaintDrawingArea();
+}
+
+void C53_LabelDblClick(TComponent* sender) {
+    SymbolDoubleClicked(sender->tag());
 }
 
 // ---- components ----
@@ -129,6 +142,7 @@ std::vector<ControlDefinition> Components() {
     area.onClick = CommandClick;
     area.onMouseDown = ButtonDown;
     area.onMouseUp = ButtonUp;
+    area.onPaint = PaintBox1Paint;
     controls.push_back(area);
 
     ControlDefinition symbol;
@@ -140,6 +154,7 @@ std::vector<ControlDefinition> Components() {
     symbol.height = 50;
     symbol.onMouseDown = SymbolMouseDown;
     symbol.onMouseUp = SymbolMouseUp;
+    symbol.onDblClick = C53_LabelDblClick;
     controls.push_back(symbol);
 
     for (int rank = 1; rank <= 25; ++rank) controls.push_back(Letter(rank));
@@ -250,6 +265,7 @@ WindowDefinition W753Definition() {
     window.controls = Components();
     window.menus = Menus();
     window.onMouseUp = FormMouseUp;
+    window.onCreate = FormCreate;
     return window;
 }
 

@@ -14,4 +14,9 @@ void InbreedingStudy(std::int32_t stage);
 // Back to choosing a pair in a running gene-sharing study.
 void RestartPairChoice();
 
+// Whether the introduction to measuring gene sharing (window 400) comes before a gene-sharing
+// study starts: at most twice a run, and never under haplo-diploidy, on the coancestry scale
+// or once the tutorial has been seen.
+bool SharingIntroductionDue();
+
 }  // namespace tvl

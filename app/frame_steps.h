@@ -1,0 +1,44 @@
+// Short forms of the toolbox steps that the frame's procedures repeat: menu items, items, windows.
+#pragma once
+
+#include <cstdint>
+
+#include "toolbox/toolbox_call.h"
+#include "toolbox/toolbox_globals.h"
+
+namespace tvl {
+
+// ---- menu items of the main window, every copy of the Tag ----
+
+inline void EnableMenuItem(std::int32_t tag, bool on) {
+    ToolboxCall(tbMenuItem, 0, tag, 2, on ? 1 : 0);
+}
+inline void CheckMenuItem(std::int32_t tag, bool on) {
+    ToolboxCall(tbMenuItem, 0, tag, 1, on ? 1 : 0);
+}
+// The item's caption := item index of string list group.
+inline void CaptionMenuItem(std::int32_t tag, std::int32_t group, std::int32_t index) {
+    ToolboxCall(tbGetIndString, group, index);
+    ToolboxCall(tbMenuItem, 0, tag, 3);
+}
+// Shows or hides every item of the menu with this Tag.
+inline void ShowMenu(std::int32_t menuTag, bool on) {
+    ToolboxCall(tbMenuItem, menuTag, on ? -1 : -2);
+}
+
+// ---- items and windows ----
+
+inline void ShowItem(std::int32_t window, std::int32_t tag) {
+    ToolboxCall(tbShowItem, window, 0, 0, tag);
+}
+inline void HideItem(std::int32_t window, std::int32_t tag) {
+    ToolboxCall(tbHideItem, window, 0, 0, tag);
+}
+inline void ShowMainItem(std::int32_t tag) {
+    ShowItem(ToolboxProgram.MainWindowId, tag);
+}
+inline void HideMainItem(std::int32_t tag) {
+    HideItem(ToolboxProgram.MainWindowId, tag);
+}
+
+}  // namespace tvl

@@ -1,0 +1,94 @@
+// Where the study bar and the answer window go: rectangle arithmetic on plain values.
+#include "app/window_placement.h"
+
+#include <algorithm>
+
+namespace tvl {
+
+namespace {
+
+int Width(const Rect& r) {
+    return r.right - r.left;
+}
+int Height(const Rect& r) {
+    return r.bottom - r.top;
+}
+
+bool MeetsAnyBox(const Rect& area, const std::vector<Rect>& boxes) {
+    Rect inner = area;
+    InsetRect(inner, 1, 1);
+    Rect common;
+    for (const Rect& box : boxes)
+        if (SectRect(inner, box, common)) return true;
+    return false;
+}
+
+Rect SizedAt(int left, int top, int width, int height) {
+    return Rect{left, top, left + width, top + height};
+}
+
+}  // namespace
+
+Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, UsableScreen screen) {
+    Rect wanted = bounds;
+    OffsetRect(wanted, 30, 200);
+    wanted.bottom += 10;  // a margin below the window
+    int best = 0;
+    Rect chosen = wanted;
+    for (const Rect& right : boxes) {
+        for (const Rect& above : boxes) {
+            if (right.left <= above.left) continue;
+            const Rect candidate{0, above.bottom, right.left, screen.height};
+            if (MeetsAnyBox(candidate, boxes)) continue;
+            const int dw = Width(candidate) - Width(wanted);
+            const int dh = Height(candidate) - Height(wanted);
+            const int margin = std::min(dw, dh);
+            if (margin > best && dw > 0 && dh > 0) {
+                best = margin;
+                chosen = candidate;
+            }
+        }
+    }
+    if (best > 0) {
+        InsetRect(chosen, (Width(chosen) - Width(wanted)) / 2,
+                  (Height(chosen) - Height(wanted)) / 2);
+        wanted = chosen;
+    }
+    return KeepOnScreen(Point{wanted.left + 5, wanted.top - 5}, Width(bounds), Height(bounds),
+                        screen);
+}
+
+Point AnswerWindowPlace(const Rect& bounds, const std::function<bool(const Rect&)>& overlaps,
+                        UsableScreen screen) {
+    const int w = Width(bounds);
+    const int h = Height(bounds) + 10;  // a margin below the window
+    const int cx = (screen.width - w) / 2;
+    const int cy = (screen.height - h) / 2;
+    const int nx = cx / 10;
+    const int ny = cy / 10;
+    Point place{bounds.left, bounds.top};
+    bool found = false;
+    for (int i = 0; i <= nx && !found; ++i) {
+        for (int k = 0; k <= ny && !found; ++k) {
+            const Point corners[] = {{cx + 10 * i, cy - 10 * k},
+                                     {cx + 10 * i, cy + 10 * k},
+                                     {cx - 10 * i, cy - 10 * k},
+                                     {cx - 10 * i, cy + 10 * k}};
+            for (const Point& corner : corners) {
+                if (overlaps(SizedAt(corner.h, corner.v, w, h))) continue;
+                place = corner;
+                found = true;
+                break;
+            }
+        }
+    }
+    return KeepOnScreen(place, w, Height(bounds), screen);
+}
+
+Point KeepOnScreen(Point corner, int width, int height, UsableScreen screen) {
+    corner.h = std::max(std::min(corner.h, screen.width - width), 5);
+    corner.v = std::max(std::min(corner.v, screen.height - height), 5);
+    return corner;
+}
+
+}  // namespace tvl

@@ -1,0 +1,31 @@
+// Where the study bar and the answer window go: rectangle arithmetic on plain values.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "toolbox/geometry.h"
+
+namespace tvl {
+
+// The usable screen that every floating window must stay on.
+struct UsableScreen {
+    int width = 1024;
+    int height = 768;
+};
+
+// Top-left corner for the study bar whose bounds are given, in the largest free area left of
+// one individual and below another; boxes are the individuals' boxes in screen coordinates.
+// Without such an area it goes 35 right and 195 down from where it is.
+Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, UsableScreen screen);
+
+// Top-left corner for the answer window whose bounds are given: the free place nearest the
+// screen's middle, searched in steps of 10 pixels; where it is, when no place is free.
+Point AnswerWindowPlace(const Rect& bounds, const std::function<bool(const Rect&)>& overlaps,
+                        UsableScreen screen);
+
+// The corner moved so that a window of that size lies on the screen, at least 5 pixels from
+// its left and top edges.
+Point KeepOnScreen(Point corner, int width, int height, UsableScreen screen);
+
+}  // namespace tvl

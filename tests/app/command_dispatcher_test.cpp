@@ -1,0 +1,400 @@
+// DoCommand: the order of its tests, its closing and the sequences it runs itself.
+#include "app/command_menus.h"
+#include "app/main_window.h"
+#include "classlib/input_simulation.h"
+#include "frame_fixture.h"
+#include "pedigree/pedigree_procedures.h"
+#include "pedigree/stored_pedigrees.h"
+
+namespace tvl {
+namespace {
+
+using test::FrameTest;
+
+class DispatcherTest : public FrameTest {
+  protected:
+    // The command items that a calculation-mode study takes off (the chromosome items stay).
+    static constexpr std::initializer_list<int> kCalculationItems = {131, 132, 133, 134, 138, 139,
+                                                                     143, 144, 146, 148, 149, 150};
+
+    // Stored pedigree k (1 first cousin, 2 sib mating, 3 multiple, 4 selfing) in calculation mode.
+    void LoadCalculation(int k) {
+        LoadStoredPedigree(k);
+        AnalysePedigree();
+        SharedData.App.SimulationMode = 0;
+        SetModeMenus();
+    }
+    std::vector<int> ModalWindows() {
+        std::vector<int> windows;
+        for (const auto& run : modals) windows.push_back(run.window);
+        return windows;
+    }
+    void FillFounderSet() { SharedData.Simulation.SetPresent[1][1] = 1; }
+    std::vector<Rect> Boxes() {
+        const PedigreeData& ped = SharedData.Pedigree;
+        return {ped.IndividualBox.begin(), ped.IndividualBox.begin() + ped.IndividualCount};
+    }
+};
+
+// ---- routing and closing ----
+
+TEST_F(DispatcherTest, ClosingClearsTheCommandWordsAndShowsTheMainWindow) {
+    const std::pair<int, int> commands[] = {
+        {850, 753},  // the drawing area: nothing to do
+        {138, 102},  // the current mode's own File item
+        {900, 753},  // context help
+        {164, 108},  // a tutorial
+    };
+    for (auto [tag, window] : commands) {
+        SCOPED_TRACE(tag);
+        main->hide();
+        ToolboxGlobals.ClickCount = 2;
+        ToolboxGlobals.ClickPosition = 4;
+        ToolboxGlobals.CommandItem = 4;
+        Command(tag, window);
+        EXPECT_EQ(ToolboxGlobals.CommandTag, 0);
+        EXPECT_EQ(ToolboxGlobals.ItemHit, 0);
+        EXPECT_EQ(ToolboxGlobals.ClickSource, 0);
+        EXPECT_EQ(ToolboxGlobals.ClickPosition, 0);
+        EXPECT_EQ(ToolboxGlobals.ClickCount, 0);
+        EXPECT_EQ(ToolboxGlobals.CommandMenu, window);
+        EXPECT_EQ(ToolboxGlobals.CommandItem, 4);
+        EXPECT_TRUE(main->visible());
+    }
+}
+
+struct WindowCase {
+    const char* name;
+    int tag, window;
+    std::initializer_list<int> hits;
+    std::vector<int> windows;
+};
+
+TEST_F(DispatcherTest, InformationWindowsAndTheirOrder) {
+    const WindowCase cases[] = {
+        {"About, OK", 101, 108, {1000}, {200}},
+        {"About, More", 101, 108, {900, 1000}, {200, 230}},
+        {"Tag 101 from the path list is a path-list click", 101, 220, {}, {}},
+        {"Program description", 161, 108, {}, {230}},
+        {"Representing pedigrees", 166, 108, {}, {260}},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        modals.clear();
+        AnswerModals(c.hits);
+        Command(c.tag, c.window);
+        EXPECT_EQ(ModalWindows(), c.windows);
+    }
+}
+
+TEST_F(DispatcherTest, ExitEndsTheProgram) {
+    EXPECT_THROW(ChooseMenu(-106), ProgramExit);
+    EXPECT_EQ(exits, 1);
+}
+
+// ---- New pedigree ----
+
+TEST_F(DispatcherTest, NewPedigreeAsksBeforeAChangedPedigreeGoes) {
+    LoadCalculation(2);
+    SharedData.Pedigree.CousinPedigree = 1;
+    SharedData.Pedigree.PedigreeChanged = 1;
+    AnswerModals({990});
+    ChooseMenu(132);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].label40, "Are you sure that you want to quit current pedigree?");
+    EXPECT_EQ(SharedData.Pedigree.CousinPedigree, 1);
+    EXPECT_EQ(SharedData.Editor.CanvasAddsIndividuals, 0);
+
+    AnswerModals({1000});
+    ChooseMenu(132);
+    EXPECT_EQ(SharedData.Pedigree.CousinPedigree, 0);
+    EXPECT_EQ(SharedData.Editor.CanvasAddsIndividuals, 1);
+
+    // An unchanged pedigree goes without a question.
+    modals.clear();
+    SharedData.Pedigree.PedigreeChanged = 0;
+    ChooseMenu(132);
+    EXPECT_TRUE(modals.empty());
+}
+
+// ---- mode switches ----
+
+TEST_F(DispatcherTest, ToSimulationAndBackKeepsLayoutAndUnsavedState) {
+    LoadCalculation(1);
+    ASSERT_EQ(SharedData.Pedigree.PedigreeStatus, 2);
+    const std::vector<Rect> calculationBoxes = Boxes();
+    SharedData.Pedigree.PedigreeChanged = 1;
+    SharedData.Simulation.TransferCount = 3;
+    SetAllMenuItems({170, 134}, true);
+
+    ChooseMenu(139);
+    EXPECT_TRUE(modals.empty());
+    EXPECT_EQ(SharedData.App.SimulationMode, 1);
+    EXPECT_TRUE(Checked(139));
+    EXPECT_FALSE(Checked(138));
+    EXPECT_TRUE(Enabled(133));
+    for (int tag : {132, 134, 148, 143, 144, 150, 170}) EXPECT_FALSE(Enabled(tag)) << tag;
+    EXPECT_EQ(SharedData.Pedigree.StudyMenusHeld, 1);
+    EXPECT_EQ(SharedData.Simulation.TransferCount, 0);
+    EXPECT_TRUE(Menu(126)->visible());
+    EXPECT_FALSE(Menu(125)->visible());
+    for (int tag : {910, 920, 930}) EXPECT_FALSE(Shown(tag)) << tag;
+
+    FillFounderSet();
+    AnswerModals({990});
+    ChooseMenu(138);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].label40,
+              "Are you sure that you want to stop the simulation and start a calculation on this "
+              "pedigree?");
+    EXPECT_EQ(SharedData.App.SimulationMode, 1);
+    EXPECT_EQ(SharedData.Simulation.SetPresent[1][1], 1);
+
+    AnswerModals({1000});
+    ChooseMenu(138);
+    EXPECT_EQ(SharedData.App.SimulationMode, 0);
+    EXPECT_EQ(Boxes(), calculationBoxes);
+    EXPECT_EQ(SharedData.Simulation.SetPresent[1][1], 0);
+    EXPECT_TRUE(Checked(138));
+    EXPECT_FALSE(Checked(139));
+    EXPECT_FALSE(Enabled(133));
+    for (int tag : {132, 148, 143, 144, 134}) EXPECT_TRUE(Enabled(tag)) << tag;
+    EXPECT_FALSE(Enabled(170));
+    EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, 1);
+    EXPECT_TRUE(Menu(125)->visible());
+    EXPECT_FALSE(Menu(126)->visible());
+    for (int tag : {910, 920, 930}) EXPECT_TRUE(Shown(tag)) << tag;
+}
+
+TEST_F(DispatcherTest, StudiesComeBackOnlyForPedigreesThatCanBeStudied) {
+    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {4, true}, {5, false}};
+    for (auto [status, studies] : cases) {
+        SCOPED_TRACE(status);
+        LoadCalculation(3);
+        if (status == 0) SharedData.Pedigree.IndividualCount = 0;
+        SharedData.Pedigree.PedigreeStatus = status;
+        ChooseMenu(139);
+        EXPECT_TRUE(Menu(126)->visible());
+        ChooseMenu(138);
+        EXPECT_EQ(Enabled(143), studies);
+        EXPECT_EQ(Enabled(144), studies);
+        EXPECT_EQ(Shown(910), studies);
+        EXPECT_EQ(Shown(920), studies);
+        EXPECT_TRUE(Shown(930));
+    }
+}
+
+TEST_F(DispatcherTest, CurrentModesOwnItemIsNoSwitch) {
+    for (int simulation : {0, 1}) {
+        SCOPED_TRACE(simulation);
+        LoadCalculation(1);
+        if (simulation) ChooseMenu(139);
+        FillFounderSet();
+        SetAllMenuItems(kCommandItems, true);
+        ChooseMenu(simulation ? 139 : 138);
+        EXPECT_TRUE(modals.empty());
+        EXPECT_EQ(SharedData.App.SimulationMode, simulation);
+        EXPECT_EQ(EnabledAmong(kCommandItems), std::vector<int>(kCommandItems));
+    }
+}
+
+TEST_F(DispatcherTest, NewSimulationAsksAndKeepsThePedigreeUnsaved) {
+    LoadCalculation(1);
+    ChooseMenu(139);
+    FillFounderSet();
+    SharedData.Pedigree.PedigreeChanged = 1;
+    SharedData.Pedigree.PedigreeEdited = 1;
+    SharedData.Simulation.TransferCount = 2;
+    SetAllMenuItems({143, 144, 150, 170}, true);
+
+    AnswerModals({990});
+    ChooseMenu(150);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].label40,
+              "Are you sure that you want to start a new simulation on this pedigree?");
+    EXPECT_EQ(SharedData.Simulation.SetPresent[1][1], 1);
+    EXPECT_TRUE(Enabled(150));
+
+    AnswerModals({1000});
+    ChooseMenu(150);
+    EXPECT_EQ(SharedData.Simulation.SetPresent[1][1], 0);
+    EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, 1);
+    EXPECT_EQ(SharedData.Pedigree.PedigreeEdited, 0);
+    EXPECT_EQ(SharedData.Simulation.TransferCount, 0);
+    for (int tag : {143, 144, 150, 170}) EXPECT_FALSE(Enabled(tag)) << tag;
+}
+
+// ---- the cut marker ----
+
+TEST_F(DispatcherTest, PressOnTheOnlyCutMarkerDropsIt) {
+    LoadCalculation(1);
+    ToolboxCall(tbSetTemplateItem, 753, 0, 0, 780);
+    ToolboxCall(tbCloneItem);
+    ToolboxCall(tbSetItemTag, 0, 781);
+    ToolboxCall(tbGetItem, 753, 0, 0, 781);
+    ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, 600, 600);
+    ToolboxCall(tbShowItem, 753, 0, 0, 781);
+    SharedData.Editor.CutSelectionFirst = 3;
+    SetAllMenuItems({171}, true);
+    SendMouse(*main, MouseAction::Press, QPoint(603, 603));
+    SendMouse(*main, MouseAction::Release, QPoint(603, 603));
+    EXPECT_EQ(Item(781), nullptr);
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 0);
+    EXPECT_FALSE(Enabled(171));
+}
+
+// ---- studies ----
+
+TEST_F(DispatcherTest, StartingAStudyLeavesOnlyItsFinishItem) {
+    struct Case {
+        int tag;
+        int item;
+        const char* caption;
+        byte inbreeding;
+    };
+    for (const Case& c :
+         {Case{143, 143, "Finish gene sharing", 0}, Case{910, 143, "Finish gene sharing", 0},
+          Case{144, 144, "Finish inbreeding", 1}}) {
+        SCOPED_TRACE(c.tag);
+        LoadCalculation(1);
+        SharedData.Study.IntroShownCount = 2;
+        SharedData.Study.StudyIsInbreeding = 1 - c.inbreeding;
+        SharedData.Editor.EditingPedigree = 0;
+        SetAllMenuItems(kCommandItems, true);
+        SetAllMenuItems({144, 143}, true);
+        if (c.tag == 910)
+            Command(910, 753);
+        else
+            ChooseMenu(c.tag);
+        EXPECT_EQ(EnabledAmong(kCalculationItems), std::vector<int>{c.item});
+        EXPECT_EQ(Menu(c.item, 1)->caption(), c.caption);
+        EXPECT_EQ(Menu(c.item, 2)->caption(), c.caption);
+        EXPECT_EQ(SharedData.Study.StudyIsInbreeding, c.inbreeding);
+        if (!c.inbreeding) {
+            EXPECT_EQ(Item(910)->caption(), "Finish gene sharing");
+            EXPECT_FALSE(Shown(920));
+            EXPECT_FALSE(Shown(930));
+        }
+    }
+}
+
+TEST_F(DispatcherTest, NoStudyStartsOnIncompleteGenotypes) {
+    LoadCalculation(1);
+    ChooseMenu(139);
+    for (int tag : {143, 144}) {
+        SCOPED_TRACE(tag);
+        SharedData.Study.StudyIsInbreeding = 7;
+        SetAllMenuItems({131}, true);
+        ChooseMenu(tag);
+        EXPECT_TRUE(Enabled(131));
+        EXPECT_EQ(SharedData.Study.StudyIsInbreeding, 7);
+    }
+}
+
+TEST_F(DispatcherTest, GeneSharingIntroductionAtMostTwice) {
+    LoadCalculation(1);
+    for (int expected : {1, 2, 2}) {
+        Command(910, 753);
+        EXPECT_EQ(SharedData.Study.IntroShownCount, expected);
+    }
+    SharedData.Study.IntroShownCount = 0;
+    SharedData.Tutorials.TutorialSeen = 1;
+    Command(910, 753);
+    EXPECT_EQ(SharedData.Study.IntroShownCount, 0);
+}
+
+// ---- the coefficient window ----
+
+class CoefficientWindowTest : public DispatcherTest {
+  protected:
+    void StudyAtTheCoefficients(bool inbreeding, bool answered) {
+        LoadCalculation(1);
+        StudyState& study = SharedData.Study;
+        study.StudyIsInbreeding = inbreeding;
+        (inbreeding ? study.InbreedingStage : study.SharingStage) = 4;
+        study.PairFirst = 3;
+        study.PairSecond = 4;
+        study.InbreedingIndividual = 7;
+        study.TermsAnswered = answered;
+        study.TermWindowOpen = 1;
+        study.TermWindowShown = 1;
+        SharedData.Pathways.numpaths = 2;
+        DisableCommandMenus();
+    }
+};
+
+TEST_F(CoefficientWindowTest, HideAfterAnAnswerDropsTheChoiceAndKeepsTheStudyLocked) {
+    for (bool inbreeding : {false, true}) {
+        SCOPED_TRACE(inbreeding);
+        StudyAtTheCoefficients(inbreeding, true);
+        Command(673, 340);
+        const StudyState& study = SharedData.Study;
+        EXPECT_EQ(inbreeding ? study.InbreedingStage : study.SharingStage, 1);
+        if (inbreeding) {
+            EXPECT_EQ(study.InbreedingIndividual, 0);
+        } else {
+            EXPECT_EQ(study.PairFirst, 0);
+            EXPECT_EQ(study.PairSecond, 0);
+        }
+        EXPECT_EQ(study.TermWindowOpen, 0);
+        EXPECT_EQ(SharedData.Pathways.numpaths, 0);
+        const std::vector<int> finishItem{inbreeding ? 144 : 143};
+        EXPECT_EQ(EnabledAmong(kCalculationItems), finishItem);
+
+        // The released window cannot come back.
+        Command(653, 210);
+        EXPECT_EQ(study.TermWindowShown, 0);
+        EXPECT_EQ(EnabledAmong(kCalculationItems), finishItem);
+    }
+}
+
+TEST_F(CoefficientWindowTest, HideBeforeAnAnswerKeepsTheChoice) {
+    StudyAtTheCoefficients(false, false);
+    Command(673, 340);
+    const StudyState& study = SharedData.Study;
+    EXPECT_EQ(study.SharingStage, 4);
+    EXPECT_EQ(study.PairFirst, 3);
+    EXPECT_EQ(study.TermWindowShown, 0);
+    EXPECT_EQ(SharedData.Pathways.numpaths, 2);
+    EXPECT_EQ(EnabledAmong(kCalculationItems), std::vector<int>{143});
+
+    Command(653, 210);
+    EXPECT_EQ(study.TermWindowShown, 1);
+    EXPECT_TRUE(EnabledAmong(kCalculationItems).empty());
+}
+
+TEST_F(CoefficientWindowTest, ShowAnswersTakesTheCountsOfTheScale) {
+    struct Case {
+        const char* name;
+        bool inbreeding;
+        byte coancestry;
+        std::vector<int> entries;  // powers 1..10
+    };
+    const Case cases[] = {
+        {"inbreeding", true, 0, {0, 0, 0, 0, 2, 0, 0, 0, 0, 0}},
+        {"coancestry", false, 1, {0, 1, 0, 0, 0, 0, 0, 0, 0, 2}},
+        {"relationship", false, 0, {1, 0, 0, 0, 0, 0, 0, 0, 2, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyAtTheCoefficients(c.inbreeding, false);
+        SharedData.Study.UseCoancestry = c.coancestry;
+        TermsData& terms = SharedData.Terms;
+        terms.PairTerms = {};
+        terms.PairTerms[2] = 1;
+        terms.PairTerms[10] = 2;
+        terms.PairTerms[11] = 5;
+        terms.InbreedingTerms[7][5] = 2;
+        SetAllMenuItems({143, 144}, true);
+        Command(676, 210);
+        std::vector<int> entries;
+        for (int k = 1; k <= 10; ++k) entries.push_back(terms.TermEntries[k]);
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(SharedData.Study.TermsAnswered, 1);
+        EXPECT_EQ(SharedData.Study.TermWindowShown, 1);
+        EXPECT_TRUE(EnabledAmong(kCalculationItems).empty());
+    }
+}
+
+}  // namespace
+}  // namespace tvl

@@ -1,0 +1,130 @@
+// Fixture of the frame's window tests: the main window in its start state, scripted modal runs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/command_dispatcher.h"
+#include "app/init_shared_data.h"
+#include "app/shared_data.h"
+#include "classlib/application.h"
+#include "classlib/menu.h"
+#include "classlib/seams.h"
+#include "forms/window_registry.h"
+#include "toolbox/events.h"
+#include "toolbox/toolbox_call.h"
+#include "toolbox/toolbox_globals.h"
+
+namespace tvl::test {
+
+// One modal run as the user saw it: the window and the caption of its label 40.
+struct ModalRun {
+    int window;
+    std::string label40;
+};
+
+class FrameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TApplication::instance();
+        ResetSeams();
+        ResetToolboxGlobals();
+        RegisterWindowDefinitions();
+        main = CreateMainWindow();
+        SharedData = SharedDataRecord{};
+        ToolboxCall(tbInitToolbox);
+        InitSharedData();
+        InstallCommandDispatcher();
+        TestSeams().alertSink = [this](AlertKind kind, const std::string& text) {
+            alerts.emplace_back(kind, text);
+        };
+        TestSeams().exitHook = [this](int) { ++exits; };
+        TestSeams().modalResponder = [this](TForm& form) { return Answer(form); };
+        TestSeams().clock = [this] { return clockMs += 50; };
+    }
+    void TearDown() override {
+        SetDoCommand(nullptr);
+        for (TForm* form : TApplication::instance().forms())
+            TApplication::instance().releaseForm(form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetSeams();
+        ResetToolboxGlobals();
+    }
+
+    // The next modal runs end with these hits: 1000 OK, 990 Cancel, else a button's Tag.
+    void AnswerModals(std::initializer_list<int> hits) { answers.assign(hits); }
+
+    TControl* Item(int window, int tag) {
+        ToolboxCall(tbGetItem, window, 0, 0, tag);
+        return ToolboxGlobals.ItemIndex == 0 ? nullptr : CurrentItem.data();
+    }
+    TControl* Item(int tag) { return Item(753, tag); }
+    bool Shown(int tag) {
+        TControl* item = Item(tag);
+        return item && item->visible();
+    }
+    // The nth menu item with the Tag (143 and 144 stand twice).
+    TMenuItem* Menu(int tag, int nth = 1) {
+        for (int i = 0; i < main->componentCount(); ++i)
+            if (auto* item = qobject_cast<TMenuItem*>(main->component(i));
+                item && item->tag() == tag && --nth == 0)
+                return item;
+        return nullptr;
+    }
+    bool Enabled(int tag) { return Menu(tag)->enabled(); }
+    bool Checked(int tag) { return Menu(tag)->checked(); }
+    // The menu items among tags that are enabled.
+    std::vector<int> EnabledAmong(std::initializer_list<int> tags) {
+        std::vector<int> on;
+        for (int tag : tags)
+            if (Enabled(tag)) on.push_back(tag);
+        return on;
+    }
+    void SetAllMenuItems(std::initializer_list<int> tags, bool enabled) {
+        for (int tag : tags) ToolboxCall(tbMenuItem, 0, tag, 2, enabled ? 1 : 0);
+    }
+
+    // A click on a menu item, as its handler gives it.
+    void ChooseMenu(int tag) { CommandClick(Menu(tag)); }
+    // A command from a window that may not exist yet: the words CommandClick would record.
+    void Command(int tag, int window) {
+        ToolboxGlobals.CommandTag = ToolboxGlobals.ItemHit = tag;
+        ToolboxGlobals.CommandMenu = ToolboxGlobals.ClickSource = window;
+        DoCommand();
+    }
+
+    static constexpr std::initializer_list<int> kCommandItems = {131, 132, 133, 134, 138, 139, 141,
+                                                                 142, 143, 144, 146, 148, 149, 150};
+
+    TForm* main = nullptr;
+    std::vector<std::pair<AlertKind, std::string>> alerts;
+    std::vector<ModalRun> modals;
+    std::deque<int> answers;
+    int exits = 0;
+    std::uint32_t clockMs = 0;
+
+  private:
+    int Answer(TForm& form) {
+        ModalRun run{form.tag(), ""};
+        for (int i = 0; i < form.componentCount(); ++i)
+            if (auto* label = qobject_cast<TControl*>(form.component(i));
+                label && label->tag() == 40)
+                run.label40 = label->caption();
+        modals.push_back(run);
+        const int hit = answers.empty() ? 1000 : answers.front();
+        if (!answers.empty()) answers.pop_front();
+        if (hit == 1000) return mrOk;
+        if (hit == 990) return mrCancel;
+        for (int i = 0; i < form.componentCount(); ++i)
+            if (form.component(i)->tag() == hit) DialogClick(form.component(i));
+        return 0;
+    }
+};
+
+}  // namespace tvl::test
