@@ -1,7 +1,11 @@
-// The main window's procedures: the command buttons' row and the mode menus.
+// The main window's procedures: the command buttons' row, the mode menus, the drawing area's paint.
 #include "app/main_window.h"
 
+#include "classlib/graphic_controls.h"
 #include "frame_fixture.h"
+#include "pedigree/line_geometry.h"
+#include "pedigree/pedigree_drawing.h"
+#include "pedigree/pedigree_procedures.h"
 
 namespace tvl {
 namespace {
@@ -64,6 +68,24 @@ TEST_F(MainWindowFrameTest, SetModeMenusShowsTheModesMenuAndItsMarks) {
     EXPECT_FALSE(Menu(126)->visible());
     EXPECT_FALSE(Checked(141));
     EXPECT_TRUE(Checked(142));
+}
+
+// A repaint of the drawing area draws the lines of descent, except while a drag runs.
+TEST_F(MainWindowFrameTest, DrawingAreaPaintsItsLinesUnlessADragRuns) {
+    LoadStoredPedigree(3);
+    AnalysePedigree();
+    DrawDescentLines();
+    auto* area = static_cast<TPaintBox*>(Item(850));
+    const PedigreeData& ped = SharedData.Pedigree;
+    const Point end =
+        DescentLineSegments(ped.IndividualBox[1], ped.IndividualBox[2], false).front().from;
+    for (auto [suppress, colour] :
+         {std::pair{0, qRgb(0, 0, 0)}, std::pair{1, qRgb(255, 255, 255)}}) {
+        SCOPED_TRACE(suppress);
+        SharedData.Simulation.SuppressRepaint = suppress;
+        area->runPaint();
+        EXPECT_EQ(area->canvas().pixel(end.h - area->left(), end.v - area->top()), colour);
+    }
 }
 
 }  // namespace
