@@ -41,7 +41,7 @@ void DrawConventionalLines(Array1<Rect, MaxIndividuals> boxes);
 // ---- lines of descent and pathways on the drawing area ----
 
 void DrawDescentLine(std::int32_t p, std::int32_t c, std::int32_t style);
-// Every line of descent; the drawing area is shown afterwards.
+// Every line of descent on the drawing area, which is shown when it was hidden.
 void DrawDescentLines();
 // The lines of the pathway's individuals 1..n in green.
 void HighlightPathway(std::int32_t n, const Pathway& pathway);
