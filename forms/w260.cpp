@@ -11,20 +11,20 @@ WindowDefinition W260Definition() {
     window.id = 260;
     window.caption = "W260";
     window.clientWidth = 600;
-    window.clientHeight = 470;
-    ControlDefinition conventional = Label(42, 20, 176, 270, 20, "", kHeadingFont);
+    window.clientHeight = 500;
+    ControlDefinition conventional = Label(42, 20, 226, 270, 20, "", kHeadingFont);
     conventional.alignment = TextAlignment::Center;
-    ControlDefinition genetical = Label(43, 310, 176, 270, 20, "", kHeadingFont);
+    ControlDefinition genetical = Label(43, 310, 226, 270, 20, "", kHeadingFont);
     genetical.alignment = TextAlignment::Center;
     window.controls = {
         Base(),
         Label(41, 20, 8, 560, 22, "", kHeadingFont),
-        Memo(60, 20, 36, 560, 128),
+        Memo(60, 20, 36, 560, 180),
         conventional,
         genetical,
-        Picture(61, 20, 204, 270, 200),
-        Picture(62, 310, 204, 270, 200),
-        Button(1000, "OK", 492, 426, 88, nullptr, ButtonKind::OK),
+        Picture(61, 20, 252, 270, 190),
+        Picture(62, 310, 252, 270, 190),
+        Button(1000, "OK", 492, 456, 88, nullptr, ButtonKind::OK),
     };
     return window;
 }

@@ -61,28 +61,28 @@ WindowDefinition W300Definition() {
     window.id = 300;
     window.caption = "W300";
     window.clientWidth = 440;
-    window.clientHeight = 290;
+    window.clientHeight = 304;
     window.closeBox = false;
-    ControlDefinition calculation = List(50, 20, 146, 260, 124);
+    ControlDefinition calculation = List(50, 20, 160, 260, 124);
     calculation.onClick = w300::C2_ListClick;
     calculation.onDblClick = w300::C2_ListDblClick;
     calculation.mayOverlap = {49};
-    ControlDefinition simulation = List(49, 20, 146, 260, 124);
+    ControlDefinition simulation = List(49, 20, 160, 260, 124);
     simulation.onClick = w300::C3_ListClick;
     simulation.onDblClick = w300::C3_ListDblClick;
     ControlDefinition cancel =
-        BitButton(990, "Cancel", 300, 186, 120, w300::C990_CancelClick, ButtonKind::Cancel);
+        BitButton(990, "Cancel", 300, 200, 120, w300::C990_CancelClick, ButtonKind::Cancel);
     cancel.mayOverlap = {980};
     window.controls = {
         Base(),
         Memo(40, 20, 12, 400, 52),
-        Memo(41, 20, 74, 400, 60),
+        Memo(41, 20, 72, 400, 76),
         calculation,
         simulation,
-        Button(1000, "OK", 300, 146, 120, nullptr, ButtonKind::OK),
+        Button(1000, "OK", 300, 160, 120, nullptr, ButtonKind::OK),
         cancel,
-        BitButton(980, "Back", 300, 186, 120, w300::C980_BackClick),
-        Button(970, "About pedigrees", 300, 242, 120, w300::C970_AboutpedigreesClick),
+        BitButton(980, "Back", 300, 200, 120, w300::C980_BackClick),
+        Button(970, "About pedigrees", 300, 256, 120, w300::C970_AboutpedigreesClick),
     };
     window.onCreate = w300::FormCreate;
     return window;

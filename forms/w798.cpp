@@ -11,16 +11,16 @@ WindowDefinition W798Definition() {
     WindowDefinition window;
     window.id = 798;
     window.caption = "W798";
-    window.clientWidth = 440;
-    window.clientHeight = 300;
+    window.clientWidth = 480;
+    window.clientHeight = 334;
     window.closeBox = false;
-    ControlDefinition notice = Memo(41, 20, 16, 400, 220);
+    ControlDefinition notice = Memo(41, 20, 16, 440, 260);
     notice.fontColor = Qt::red;
     window.controls = {
         Base(),
         notice,
-        BitButton(1000, "&Close", 236, 254, 88, w798::BitBtn1Click, ButtonKind::Cancel),
-        BitButton(990, "Ignore", 332, 254, 88, w798::BitBtn2Click),
+        BitButton(1000, "&Close", 276, 290, 88, w798::BitBtn1Click, ButtonKind::Cancel),
+        BitButton(990, "Ignore", 372, 290, 88, w798::BitBtn2Click),
     };
     return window;
 }
