@@ -1,10 +1,12 @@
 // DoCommand: the order of its tests, its closing and the sequences it runs itself.
 #include "app/command_menus.h"
 #include "app/main_window.h"
+#include "app/pedigree_windows.h"
 #include "classlib/input_simulation.h"
 #include "frame_fixture.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/stored_pedigrees.h"
+#include "tests/pedigree/pedigree_fixtures.h"
 
 namespace tvl {
 namespace {
@@ -164,6 +166,34 @@ TEST_F(DispatcherTest, ToSimulationAndBackKeepsLayoutAndUnsavedState) {
     EXPECT_TRUE(Menu(125)->visible());
     EXPECT_FALSE(Menu(126)->visible());
     for (int tag : {910, 920, 930}) EXPECT_TRUE(Shown(tag)) << tag;
+}
+
+// Each stored pedigree set up for calculation, to simulation, a new simulation, and back.
+TEST_F(DispatcherTest, StoredPedigreesComeBackFromSimulationAsTheyWere) {
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        SharedData.App.SimulationMode = 0;
+        SharedData.App.ChooserChoice = k;
+        SharedData.App.ProceedFlag = 1;  // the chooser's OK
+        SetUpPedigree(false);
+        ASSERT_EQ(SharedData.Pedigree.IndividualCount, test::StoredTable(k).size());
+        const std::vector<Rect> calculationBoxes = Boxes();
+
+        ChooseMenu(139);
+        EXPECT_NE(Boxes(), calculationBoxes);  // the simulation layout
+        EXPECT_TRUE(Checked(139));
+        EXPECT_EQ(EnabledAmong(kCommandItems),
+                  (std::vector<int>{131, 133, 138, 139, 141, 142, 149}));
+        ChooseMenu(150);
+        ChooseMenu(138);
+        EXPECT_TRUE(modals.empty());
+        EXPECT_EQ(Boxes(), calculationBoxes);
+        EXPECT_TRUE(Checked(138));
+        EXPECT_FALSE(Checked(139));
+        for (int tag : {132, 138, 139, 143, 144, 148}) EXPECT_TRUE(Enabled(tag)) << tag;
+        for (int tag : {133, 134, 150}) EXPECT_FALSE(Enabled(tag)) << tag;
+        for (int tag : {910, 920, 930}) EXPECT_TRUE(Shown(tag)) << tag;
+    }
 }
 
 TEST_F(DispatcherTest, StudiesComeBackOnlyForPedigreesThatCanBeStudied) {
