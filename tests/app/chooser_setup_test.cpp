@@ -172,6 +172,41 @@ TEST_F(ChooserTest, ReplacingALargerPedigreeHidesTheSymbolsItNoLongerUses) {
     for (int i = cousins + 1; i <= sibMating; ++i) EXPECT_FALSE(Shown(320 + i)) << i;
 }
 
+// ---- switching modes after the start-up ----
+
+TEST_F(ChooserTest, ModeSwitchesShowThePedigreeAndBringBackItsCalculationLayout) {
+    ASSERT_TRUE(StartWith(1, true));
+    const PedigreeData calculation = SharedData.Pedigree;
+    auto choose = [this](int tag) { Menu(tag)->onClick(Menu(tag)); };
+
+    choose(139);
+    EXPECT_EQ(SharedData.App.SimulationMode, 1);
+    EXPECT_TRUE(Checked(139));
+    EXPECT_FALSE(Checked(138));
+    EXPECT_TRUE(Menu(126)->visible());
+    EXPECT_FALSE(Menu(125)->visible());
+    EXPECT_FALSE(Shown(910));
+    for (int i = 1; i <= calculation.IndividualCount; ++i) {
+        EXPECT_TRUE(Shown(320 + i)) << i;
+        EXPECT_EQ(MainItem(320 + i)->width(), 173) << i;
+    }
+
+    choose(138);
+    EXPECT_EQ(SharedData.App.SimulationMode, 0);
+    EXPECT_TRUE(Checked(138));
+    EXPECT_TRUE(Menu(125)->visible());
+    EXPECT_FALSE(Menu(126)->visible());
+    EXPECT_TRUE(SamePedigree(SharedData.Pedigree, calculation));
+    EXPECT_TRUE(Shown(910));
+    EXPECT_TRUE(Shown(920));
+    EXPECT_TRUE(Enabled(143));
+    for (int i = 1; i <= calculation.IndividualCount; ++i) {
+        const Rect& box = calculation.IndividualBox[i];
+        EXPECT_TRUE(Shown(320 + i)) << i;
+        EXPECT_EQ(MainItem(320 + i)->width(), box.right - box.left) << i;
+    }
+}
+
 // ---- saved pedigree files ----
 
 TEST_F(ChooserTest, SavedPedigreeOpensAgainAsItWas) {
