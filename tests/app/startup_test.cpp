@@ -114,6 +114,9 @@ TEST_F(StartupTest, CloseOnTheLargeFontsNoticeEndsTheProgramBeforeAnyScreen) {
         ASSERT_NE(memo, nullptr);
         EXPECT_NE(memo->text().find("large fonts"), std::string::npos);
         EXPECT_EQ(Find<TButton>(notice, 1000)->modalResult(), mrCancel);
+        EXPECT_NEAR(notice.left() + notice.width() / 2, 512, 1);
+        EXPECT_NEAR(notice.top() + notice.height() / 2, 384, 1);
+        EXPECT_FALSE(notice.closeBox());
     };
     Script({{798, Inspect(look, Press(1000))}});
     EXPECT_FALSE(Start());
