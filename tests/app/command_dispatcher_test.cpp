@@ -254,6 +254,50 @@ TEST_F(DispatcherTest, NewSimulationAsksAndKeepsThePedigreeUnsaved) {
     for (int tag : {143, 144, 150, 170}) EXPECT_FALSE(Enabled(tag)) << tag;
 }
 
+// ---- the editor ----
+
+TEST_F(DispatcherTest, FinishingTheEditorAnalysesAndOffersWhatThePedigreeAllows) {
+    struct Case {
+        const char* name;
+        int individuals;  // of the first-cousin pedigree
+        bool studies;
+        std::vector<int> chooser;
+    };
+    const Case cases[] = {
+        {"two generations", 9, true, {}},
+        // At most one individual: the chooser comes; Cancel keeps the pedigree.
+        {"one individual", 1, false, {300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadCalculation(1);
+        SharedData.Pedigree.IndividualCount = c.individuals;
+        SharedData.Editor.EditingPedigree = 1;
+        SharedData.Editor.CanvasAddsIndividuals = 1;
+        SetAllMenuItems({143, 144, 170}, false);
+        // As the editor leaves them: the study buttons hidden, its caption "Finish editing".
+        ToolboxCall(tbHideItem, 753, 0, 0, 910);
+        ToolboxCall(tbHideItem, 753, 0, 0, 920);
+        ToolboxCall(tbShowItem, 753, 0, 0, 930);
+        ToolboxCall(tbGetIndString, 201, 20);
+        ToolboxCall(tbMenuItem, 0, 148, 3);
+        modals.clear();
+        AnswerModals({990});
+        Command(930, 753);
+        EXPECT_EQ(ModalWindows(), c.chooser);
+        EXPECT_EQ(SharedData.Pedigree.IndividualCount, c.individuals);
+        EXPECT_EQ(SharedData.Editor.EditingPedigree, 0);
+        EXPECT_EQ(Menu(148)->caption(), "Edit pedigree");
+        EXPECT_EQ(Item(930)->caption(), "Edit pedigree");
+        EXPECT_FALSE(Enabled(170));
+        EXPECT_EQ(Enabled(143), c.studies);
+        EXPECT_EQ(Enabled(144), c.studies);
+        EXPECT_EQ(Shown(910), c.studies);
+        EXPECT_EQ(Shown(930), c.studies);
+        EXPECT_EQ(SharedData.Editor.CanvasAddsIndividuals, c.studies ? 0 : 1);
+    }
+}
+
 // ---- the cut marker ----
 
 TEST_F(DispatcherTest, PressOnTheOnlyCutMarkerDropsIt) {
