@@ -1,4 +1,8 @@
 // DoCommand: the order of its tests, its closing and the sequences it runs itself.
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
 #include "app/command_menus.h"
 #include "app/main_window.h"
 #include "app/pedigree_windows.h"
@@ -92,6 +96,20 @@ TEST_F(DispatcherTest, InformationWindowsAndTheirOrder) {
 TEST_F(DispatcherTest, ExitEndsTheProgram) {
     EXPECT_THROW(ChooseMenu(-106), ProgramExit);
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(DispatcherTest, SaveWritesThePedigreeAndRedrawsItsLines) {
+    LoadCalculation(3);
+    const std::string path = ::testing::TempDir() + "tovalin-dispatcher-save.tvp";
+    std::remove(path.c_str());
+    TestSeams().fileDialog = [&](const FileDialogRequest&) { return std::optional{path}; };
+    ChooseMenu(134);
+    std::ifstream file(path);
+    std::string header;
+    std::getline(file, header);
+    EXPECT_EQ(header.substr(0, 5), " ped*");
+    EXPECT_TRUE(Shown(850));
+    std::remove(path.c_str());
 }
 
 // ---- New pedigree ----
