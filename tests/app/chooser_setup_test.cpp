@@ -7,6 +7,7 @@
 #include "pedigree/stored_pedigrees.h"
 #include "startup_fixture.h"
 #include "toolbox/string_table.h"
+#include "toolbox/toolbox_call.h"
 
 namespace tvl::test {
 namespace {
@@ -92,6 +93,7 @@ class ChromosomeCount : public ChooserTest, public ::testing::WithParamInterface
 
 TEST_P(ChromosomeCount, AcceptedEntryGivesTheModelsChromosomeCount) {
     const ChromosomeCase c = GetParam();
+    ToolboxCall(tbInitToolbox);  // the chooser's entries
     SharedData.App.SimulationMode = 1;
     SharedData.App.PedigreeChosen = 1;
     SharedData.Simulation.MultipleChromosomes = c.multiple;
