@@ -1,4 +1,4 @@
-// Program entry: the class library, the window definitions, the main window, the start-up and the message loop.
+// Program entry: class library, window definitions, main window, start-up, message loop.
 #include <QApplication>
 
 #include "app/startup.h"

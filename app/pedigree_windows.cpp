@@ -1,4 +1,4 @@
-// The pedigree set-up on the program's windows: the chooser, the question, the file dialog, the clearing and the showing of a pedigree for the mode.
+// The pedigree set-up on the program's windows, and the showing of a pedigree for the mode.
 #include "app/pedigree_windows.h"
 
 #include "app/command_menus.h"

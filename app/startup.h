@@ -1,4 +1,4 @@
-// Program start-up: the toolbox start-up, the program's preparation, the start-up screens and the pedigree chooser.
+// Program start-up: toolbox start-up, preparation, the start-up screens and the chooser.
 #pragma once
 
 namespace tvl {

@@ -1,4 +1,4 @@
-// Handlers of the windows besides the main window: forwards to DialogClick or CommandClick, and the direct handlers.
+// Handlers of the windows besides the main window: forwards and direct handlers.
 #pragma once
 
 #include "toolbox/events.h"
@@ -16,16 +16,16 @@ void C970_RepresentingpedigrClick(TComponent* sender);
 namespace w205 {
 void C950_CalculationmodeClick(TComponent* sender);
 void C980_BackClick(TComponent* sender);
-}
+}  // namespace w205
 namespace w300 {
 void C980_BackClick(TComponent* sender);
 void C970_AboutpedigreesClick(TComponent* sender);
 void C990_CancelClick(TComponent* sender);
-}
+}  // namespace w300
 namespace w310 {
 void C4_ColoursClick(TComponent* sender);
 void C3_SInglechromosomeClick(TComponent* sender);
-}
+}  // namespace w310
 namespace w330 {
 void C2_GuideClick(TComponent* sender);
 }
@@ -35,7 +35,7 @@ void C3_ShowidenticalsClick(TComponent* sender);
 namespace w798 {
 void BitBtn1Click(TComponent* sender);
 void BitBtn2Click(TComponent* sender);
-}
+}  // namespace w798
 
 // ---- modeless windows: each control passes its click to the command dispatcher ----
 
@@ -93,6 +93,6 @@ void C4_LabelClick(TComponent* sender);
 namespace w314 {
 void C8_MoreClick(TComponent* sender);
 void C9_MoreClick(TComponent* sender);
-}
+}  // namespace w314
 
 }  // namespace tvl

@@ -44,8 +44,7 @@ ControlDefinition Memo(int tag, int left, int top, int width, int height) {
 
 ControlDefinition Button(int tag, const std::string& caption, int left, int top, int width,
                          NotifyHandler onClick, ButtonKind kind) {
-    ControlDefinition button =
-        Placed(ComponentClass::Button, tag, left, top, width, kButtonHeight);
+    ControlDefinition button = Placed(ComponentClass::Button, tag, left, top, width, kButtonHeight);
     button.caption = caption;
     button.buttonKind = kind;
     button.onClick = std::move(onClick);

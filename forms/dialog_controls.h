@@ -1,4 +1,4 @@
-// Builders of the controls that the program's dialog windows share: labels, memos, buttons, pictures, lists.
+// Builders of the controls that the program's dialog windows share.
 #pragma once
 
 #include <string>

@@ -97,16 +97,19 @@ void DrawPedigree(const Sketch& s, std::initializer_list<Person> people,
 // ---- the first-cousin pedigree: grandparents, their two children with their mates, the
 // cousins and the cousins' child ----
 
-void DrawCousinPedigree(const Sketch& s, int size, bool traced) {
+void DrawCousinPedigree(const Sketch& s, int size) {
     DrawPedigree(s,
-                 {{false, 50, 4}, {true, 110, 4},     // 0, 1 grandparents
-                  {true, 6, 50},  {false, 50, 50},    // 2 mate, 3 daughter
-                  {true, 110, 50}, {false, 154, 50},  // 4 son, 5 mate
-                  {true, 28, 96}, {false, 132, 96},   // 6, 7 cousins
-                  {true, 80, 142}},                   // 8 their child
+                 {{false, 50, 4},
+                  {true, 110, 4},  // 0, 1 grandparents
+                  {true, 6, 50},
+                  {false, 50, 50},  // 2 mate, 3 daughter
+                  {true, 110, 50},
+                  {false, 154, 50},  // 4 son, 5 mate
+                  {true, 28, 96},
+                  {false, 132, 96},  // 6, 7 cousins
+                  {true, 80, 142}},  // 8 their child
                  {{0, 3}, {1, 3}, {0, 4}, {1, 4}, {2, 6}, {3, 6}, {4, 7}, {5, 7}, {6, 8}, {7, 8}},
-                 size, traced ? std::initializer_list<std::pair<int, int>>{{0, 3}, {3, 6}}
-                              : std::initializer_list<std::pair<int, int>>{});
+                 size);
 }
 
 }  // namespace
@@ -145,26 +148,41 @@ void DrawModePictures(TForm* window) {
 
     // Calculation: a pathway traced through a common ancestor.
     s = BeginPicture(window, 62);
-    DrawPedigree(s, {{false, 48, 6}, {true, 10, 70}, {false, 86, 70}},
-                 {{0, 1}, {0, 2}}, 36, {{0, 1}, {0, 2}});
+    DrawPedigree(s, {{false, 48, 6}, {true, 10, 70}, {false, 86, 70}}, {{0, 1}, {0, 2}}, 36,
+                 {{0, 1}, {0, 2}});
     EndPicture(window, 62);
 }
 
 void DrawBuiltInPedigreePictures(TForm* window) {
     Sketch s = BeginPicture(window, 61);
-    DrawCousinPedigree(s, 24, false);
+    DrawCousinPedigree(s, 24);
     EndPicture(window, 61);
 
     // A freely drawn pedigree: a mother mated to her son, half-sibs and a self-fertilising
     // hermaphrodite drawn as a female.
     s = BeginPicture(window, 62);
     DrawPedigree(s,
-                 {{false, 20, 4}, {true, 84, 4}, {true, 140, 4},
-                  {true, 20, 56}, {false, 84, 56}, {false, 140, 56},
-                  {false, 52, 108}, {true, 112, 108},
+                 {{false, 20, 4},
+                  {true, 84, 4},
+                  {true, 140, 4},
+                  {true, 20, 56},
+                  {false, 84, 56},
+                  {false, 140, 56},
+                  {false, 52, 108},
+                  {true, 112, 108},
                   {false, 112, 150}},
-                 {{0, 3}, {1, 3}, {0, 4}, {1, 4}, {0, 5}, {2, 5}, {0, 6}, {3, 6}, {4, 7},
-                  {5, 7}, {7, 8}, {6, 8}},
+                 {{0, 3},
+                  {1, 3},
+                  {0, 4},
+                  {1, 4},
+                  {0, 5},
+                  {2, 5},
+                  {0, 6},
+                  {3, 6},
+                  {4, 7},
+                  {5, 7},
+                  {7, 8},
+                  {6, 8}},
                  24);
     EndPicture(window, 62);
 }

@@ -1,4 +1,4 @@
-// The chooser after start-up and the set-up of each pedigree: loaded fields, symbols, menus, buttons, saved files.
+// The later chooser and the set-up of each pedigree: fields, symbols, menus, saved files.
 #include <filesystem>
 #include <fstream>
 
@@ -159,11 +159,11 @@ TEST_P(StoredPedigree, IsLoadedDrawnAndGivenTheModesMenus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ChoicesAndModes, StoredPedigree,
-    ::testing::Values(StoredCase{1, false}, StoredCase{2, false}, StoredCase{3, false},
-                      StoredCase{4, false}, StoredCase{1, true}, StoredCase{2, true},
-                      StoredCase{3, true}));
+INSTANTIATE_TEST_SUITE_P(ChoicesAndModes, StoredPedigree,
+                         ::testing::Values(StoredCase{1, false}, StoredCase{2, false},
+                                           StoredCase{3, false}, StoredCase{4, false},
+                                           StoredCase{1, true}, StoredCase{2, true},
+                                           StoredCase{3, true}));
 
 TEST_F(ChooserTest, ReplacingALargerPedigreeHidesTheSymbolsItNoLongerUses) {
     ASSERT_TRUE(StartWith(2, true));
@@ -258,7 +258,8 @@ TEST_F(ChooserTest, CancelledOrRefusedFileLaterKeepsThePedigree) {
     const PedigreeData before = SharedData.Pedigree;
     const fs::path refused = TempFile("not_a_pedigree.tvp");
     std::ofstream(refused) << "hello\r\n";
-    for (std::optional<std::string> answer : {std::optional<std::string>{}, std::optional(refused.string())}) {
+    for (std::optional<std::string> answer :
+         {std::optional<std::string>{}, std::optional(refused.string())}) {
         TestSeams().fileDialog = [answer](const FileDialogRequest&) { return answer; };
         GetPedigree(ChooseEntry(6));
         EXPECT_EQ(SharedData.App.ProceedFlag, 0);

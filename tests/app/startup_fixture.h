@@ -1,4 +1,4 @@
-// Fixture of the start-up tests: a fresh main window, an injected screen, seed and clock, and scripted modal runs.
+// Fixture of the start-up tests: fresh main window, injected screen, scripted modal runs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -126,7 +126,9 @@ class StartupTest : public ::testing::Test {
         ResetToolboxGlobals();
     }
 
-    void ScreenIs(int width, int height, int dpi) { TestSeams().screen = ScreenInfo{width, height, dpi}; }
+    void ScreenIs(int width, int height, int dpi) {
+        TestSeams().screen = ScreenInfo{width, height, dpi};
+    }
 
     // The windows the script answers step by step; any other window is closed with OK.
     void Script(std::vector<std::pair<int, UserAction>> steps) {

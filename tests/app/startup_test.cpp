@@ -1,4 +1,4 @@
-// Start-up: the preparation of the main window, the large-fonts notice and the start-up sequence's screens and transitions.
+// Start-up: the main window's preparation, the large-fonts notice and the start-up screens.
 #include <QImage>
 #include <algorithm>
 
@@ -204,7 +204,9 @@ TEST_F(StartupTest, ChooserEndedWithoutAChoiceComesBack) {
 
 TEST_F(StartupTest, SeparatorEntryLeavesNoSelectionAndLoadsNothing) {
     auto noSelection = [](TForm& w) { EXPECT_EQ(Find<TListBox>(w, 50)->itemIndex(), -1); };
-    Script({{240, PressOk()}, {205, Press(950)}, {300, ClickEntry(4, Inspect(noSelection, PressOk()))}});
+    Script({{240, PressOk()},
+            {205, Press(950)},
+            {300, ClickEntry(4, Inspect(noSelection, PressOk()))}});
     ASSERT_TRUE(Start());
     EXPECT_EQ(SharedData.App.ChooserChoice, 0);
     EXPECT_EQ(SharedData.Pedigree.IndividualCount, 0);

@@ -1,9 +1,11 @@
-// Handlers of the other windows: modal buttons end the run with their Tag, modeless controls reach the dispatcher, direct handlers keep their window open.
-#include <QCoreApplication>
-#include <QEvent>
+// Handlers of the other windows: modal buttons, modeless controls and direct handlers.
+#include "app/window_handlers.h"
+
 #include <gtest/gtest.h>
 
-#include "app/window_handlers.h"
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "classlib/application.h"
 #include "classlib/form.h"
 #include "classlib/seams.h"
@@ -84,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WindowHandlers,
     ::testing::Values(
         HandlerCase{"About_More", w200::BitBtn2Click, 900, Route::Dialog},
-        HandlerCase{"BuiltIn_Representing", w204::C970_RepresentingpedigrClick, 970,
-                    Route::Dialog},
+        HandlerCase{"BuiltIn_Representing", w204::C970_RepresentingpedigrClick, 970, Route::Dialog},
         HandlerCase{"Mode_Toggle", w205::C950_CalculationmodeClick, 950, Route::Dialog},
         HandlerCase{"Mode_Back", w205::C980_BackClick, 980, Route::Dialog},
         HandlerCase{"Chooser_Back", w300::C980_BackClick, 980, Route::Dialog},
