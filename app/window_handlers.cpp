@@ -5,6 +5,8 @@
 
 namespace tvl {
 
+// ---- modal windows: the opener reads the item hit ----
+
 namespace w200 {
 void BitBtn2Click(TComponent* sender) {
     DialogClick(sender);
@@ -67,6 +69,8 @@ void BitBtn2Click(TComponent* sender) {
     DialogClick(sender);
 }
 }  // namespace w798
+
+// ---- modeless windows: the dispatcher acts ----
 
 namespace w210 {
 void C4_DoneClick(TComponent* sender) {
@@ -182,13 +186,17 @@ void C22_ShowanswerClick(TComponent* sender) {
 }
 }  // namespace w342
 
+// ---- direct handlers: the window stays open ----
+
 namespace w250 {
+// The swatch picking is added when the colour window is built.
 void C4_LabelClick(TComponent* sender) {
     ToolboxGlobals.ItemHit = sender->tag();
 }
 }  // namespace w250
 
 namespace w314 {
+// The editor's notes are shown from here when the editor's help is built.
 void C8_MoreClick(TComponent* sender) {
     ToolboxGlobals.ItemHit = sender->tag();
 }
