@@ -77,7 +77,8 @@ void OfferLargeFontsNotice() {
     const Rect bounds = ToolboxGlobals.ItemRect;
     const std::int32_t left = (ScreenBounds.right - (bounds.right - bounds.left)) / 2;
     const std::int32_t top = (ScreenBounds.bottom - (bounds.bottom - bounds.top)) / 2;
-    // 1 and 2 would be read as placement codes.
+    // Tops of 2 and 3 and lefts of 1 and 2 are placement codes; a notice larger than the
+    // screen keeps its corner on it.
     ToolboxCall(tbMoveWindow, LargeFontsNotice, 0, top > 3 ? top : 4, left > 2 ? left : 3);
     const std::int32_t hit = RunModal(LargeFontsNotice);
     Release(LargeFontsNotice);
