@@ -137,20 +137,43 @@ void DrawWelcomePictures(TForm* window) {
     EndPicture(window, 62);
 }
 
-void DrawModePictures(TForm* window) {
-    // Simulation: coloured chromosomes passed from the parents to their child.
-    Sketch s = BeginPicture(window, 61);
+// Simulation: coloured chromosomes passed from the parents to their child.
+void DrawSimulationPicture(TForm* window, int item) {
+    Sketch s = BeginPicture(window, item);
     DrawPedigree(s, {{false, 10, 6}, {true, 86, 6}, {true, 48, 70}}, {{0, 2}, {1, 2}}, 40);
     s.Alleles(10, 6, 40, kRed, kBlue);
     s.Alleles(86, 6, 40, kYellow, kPurple);
     s.Alleles(48, 70, 40, kBlue, kYellow);
-    EndPicture(window, 61);
+    EndPicture(window, item);
+}
 
-    // Calculation: a pathway traced through a common ancestor.
-    s = BeginPicture(window, 62);
+// Calculation: a pathway traced through a common ancestor.
+void DrawCalculationPicture(TForm* window, int item) {
+    Sketch s = BeginPicture(window, item);
     DrawPedigree(s, {{false, 48, 6}, {true, 10, 70}, {false, 86, 70}}, {{0, 1}, {0, 2}}, 36,
                  {{0, 1}, {0, 2}});
-    EndPicture(window, 62);
+    EndPicture(window, item);
+}
+
+void DrawModePictures(TForm* window) {
+    DrawSimulationPicture(window, 61);
+    DrawCalculationPicture(window, 62);
+}
+
+void DrawInformationPictures(TForm* window) {
+    DrawSimulationPicture(window, 51);
+    DrawCalculationPicture(window, 52);
+
+    // Inbreeding: half-sibs mated; their child carries two copies of one allele of the
+    // common parent.
+    Sketch s = BeginPicture(window, 54);
+    DrawPedigree(s, {{true, 48, 2}, {false, 10, 40}, {true, 86, 40}, {false, 48, 78}},
+                 {{0, 1}, {0, 2}, {1, 3}, {2, 3}}, 34);
+    s.Alleles(48, 2, 34, kRed, kBlue);
+    s.Alleles(10, 40, 34, kGreen, kRed);
+    s.Alleles(86, 40, 34, kRed, kYellow);
+    s.Alleles(48, 78, 34, kRed, kRed);
+    EndPicture(window, 54);
 }
 
 void DrawBuiltInPedigreePictures(TForm* window) {

@@ -8,6 +8,7 @@ class TForm;
 // Each draws its window's pictures; bound as the window's creation handler.
 void DrawWelcomePictures(TForm* window);
 void DrawModePictures(TForm* window);
+void DrawInformationPictures(TForm* window);
 void DrawBuiltInPedigreePictures(TForm* window);
 void DrawAboutPicture(TForm* window);
 

@@ -2,6 +2,8 @@
 #include "forms/window_registry.h"
 
 #include "forms/dialog_windows.h"
+#include "forms/help_windows.h"
+#include "forms/notice_windows.h"
 #include "forms/w753.h"
 #include "toolbox/toolbox_globals.h"
 
@@ -16,6 +18,10 @@ void RegisterWindowDefinitions() {
     RegisterWindow(240, W240Definition);
     RegisterWindow(260, W260Definition);
     RegisterWindow(300, W300Definition);
+    RegisterWindow(310, W310Definition);
+    RegisterWindow(311, W311Definition);
+    RegisterWindow(399, W399Definition);
+    RegisterWindow(421, W421Definition);
     RegisterWindow(753, W753Definition);
     RegisterWindow(798, W798Definition);
 }
