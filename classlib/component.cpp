@@ -112,6 +112,9 @@ QRect TControl::boundsInForm() const {
 }
 
 void TControl::setVisible(bool visible) {
+    // Showing a shown control changes nothing: a paint box repaints only when it
+    // becomes visible, so a paint handler that shows its own box does not loop.
+    if (visible == visible_) return;
     visible_ = visible;
     if (widget_) widget_->setVisible(visible);
     visibilityChanged();
