@@ -1,30 +1,413 @@
 // The pedigree editor: tool palette 211, adding individuals and lines, selecting for a cut.
 #include "pedigree/pedigree_editor.h"
 
+#include <algorithm>
+
+#include "app/command_menus.h"
+#include "app/frame_steps.h"
+#include "app/shared_data.h"
+#include "pedigree/pedigree_drawing.h"
+#include "pedigree/pedigree_editing_core.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/mouse_loop.h"
+#include "toolbox/offscreen.h"
+#include "toolbox/time_input.h"
+
 namespace tvl {
 
-void OpenToolPalette(std::int32_t) {
-    // Filled when the pedigree editor is built.
+namespace {
+
+constexpr std::int32_t kToolPalette = 211;
+constexpr std::int32_t kLineNotice = 290;
+constexpr std::int32_t kSaveItem = 134;
+constexpr std::int32_t kUndoItem = 170;
+constexpr std::int32_t kCutItem = 171;
+constexpr std::int32_t kGuideItem = 146;
+constexpr std::int32_t kMarkerTemplate = 780;
+constexpr std::int32_t kFirstMarker = 781;
+constexpr std::int32_t kSecondMarker = 782;
+constexpr std::int32_t kBlobCursor = 1012;
+constexpr std::int32_t kMoveCursor = 1013;
+
+EditorState& Editor() {
+    return SharedData.Editor;
 }
 
-void SetToolState(std::int32_t) {
-    // Filled when the pedigree editor is built.
+PedigreeData& Ped() {
+    return SharedData.Pedigree;
 }
+
+std::int32_t MainId() {
+    return ToolboxProgram.MainWindowId;
+}
+
+void FindMainItem(std::int32_t tag) {
+    ToolboxCall(tbGetItem, MainId(), 0, 0, tag);
+}
+
+std::int32_t MidX(const Rect& r) {
+    return (r.left + r.right) / 2;
+}
+
+// ---- tool images ----
+
+void ShowTool(std::int32_t tool, bool highlighted) {
+    ShowItem(kToolPalette, (highlighted ? 314 : 310) + tool);
+    HideItem(kToolPalette, (highlighted ? 310 : 314) + tool);
+}
+
+void HighlightOnly(std::int32_t tool) {
+    for (std::int32_t i = 1; i <= 4; ++i) {
+        ShowTool(i, i == tool);
+        Editor().EditorTools[i] = i == tool ? 1 : 0;
+    }
+}
+
+std::int32_t HighlightedTool() {
+    std::int32_t tool = 0;
+    for (std::int32_t i = 1; i <= 4; ++i)
+        if (Editor().EditorTools[i]) tool = i;
+    return tool;
+}
+
+// ---- undo item and the marks of an edit ----
+
+void OfferUndo(std::int32_t kind) {
+    CaptionMenuItem(kUndoItem, 321, kind + 2);
+    EnableMenuItem(kUndoItem, true);
+}
+
+// The steps before a move or a first selection can no longer be taken back.
+void ForgetEditSteps() {
+    Editor().numindivlines = 0;
+    CaptionMenuItem(kUndoItem, 321, 6);
+    EnableMenuItem(kUndoItem, false);
+}
+
+// A structural edit: the pedigree is no longer the stored first-cousin pedigree, whose
+// numbers the guided tour relies on.
+void MarkStructuralEdit() {
+    PedigreeData& ped = Ped();
+    ped.PedigreeChanged = 1;
+    ped.PedigreeEdited = 1;
+    ped.CousinPedigree = 0;
+    EnableMenuItem(kGuideItem, false);
+    HideMainItem(ThumbnailItem);
+}
+
+// ---- window pictures for the drags ----
+
+GWorldPtr SaveWindowPicture() {
+    const Rect port = Rect{0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight};
+    GWorldPtr world = nullptr;
+    if (NewGWorld(world, 0, port) != 1) return nullptr;
+    CopyBits(ToolboxGlobals.ThePort, world, port, port, 0);
+    return world;
+}
+
+void RestoreWindowPicture(GWorldPtr world, const Rect& r) {
+    if (world) CopyBits(world, ToolboxGlobals.ThePort, r, r, 0);
+}
+
+Rect SpannedRect(Point a, Point b) {
+    Rect r;
+    Pt2Rect(a, b, r);
+    InsetRect(r, -3, -3);
+    return r;
+}
+
+// ---- the descent-line drag ----
+
+void ShowSlotTaken(std::int32_t parentSex) {
+    ToolboxCall(tbOpenWindow, -kLineNotice, 0);
+    SetItemIndString(290, parentSex, kLineNotice, 41);
+    ToolboxCall(tbModalDialog, kLineNotice);
+    ToolboxCall(tbDisposeWindow, kLineNotice);
+}
+
+void LinkDroppedLine(std::int32_t parent, Point drop, std::int32_t parentBottom) {
+    PedigreeData& ped = Ped();
+    const std::int32_t child = DescentLineTarget(ped, drop, parentBottom);
+    if (child == 0) return;
+    switch (LinkDescent(ped, parent, child)) {
+        case LinkOutcome::SlotTaken:
+            ShowSlotTaken(ped.IndividualSex[parent]);
+            return;
+        case LinkOutcome::Linked:
+            DrawDescentLine(parent, child, RecordLineStyle);
+            MarkStructuralEdit();
+            return;
+        default:
+            return;
+    }
+}
+
+void DragDescentLine(std::int32_t parent) {
+    const Rect& box = Ped().IndividualBox[parent];
+    const Point S{MidX(box), box.bottom};
+    SharedData.Simulation.SuppressRepaint = 1;
+    FindMainItem(DrawingAreaItem);
+    Point prev;
+    GetMouse(prev);
+    GWorldPtr world = SaveWindowPicture();
+    ToolboxCall(tbSetCursor, kBlobCursor);
+    MouseIsDown = 1;
+    BeginMouseLoop();
+    while (MouseLoopGoesOn()) {
+        Point m;
+        GetMouse(m);
+        if (m != prev) {
+            RestoreWindowPicture(world, SpannedRect(S, prev));
+            SketchLine(S, m, 1, true);
+            prev = m;
+        }
+        LetMessagesRun();
+    }
+    EndMouseLoop();
+    Point last;
+    GetMouse(last);
+    MouseIsDown = 0;
+    RestoreWindowPicture(world, SpannedRect(S, prev));
+    if (world) DisposeGWorld(world);
+    SharedData.Simulation.SuppressRepaint = 0;
+    ToolboxCall(tbSetCursor, 0);
+    LinkDroppedLine(parent, last, S.v);
+    DrawDescentLines();
+}
+
+// ---- moving an individual ----
+
+// The visible part of the main window's client area.
+Rect ClientArea() {
+    ToolboxCall(tbGetWindowInfo, MainId());
+    const Rect outer = ToolboxGlobals.ItemRect;
+    Rect area{0, 0, outer.right - outer.left, outer.bottom - outer.top};
+    area.right = std::min(area.right, ToolboxProgram.UsableWidth);
+    area.bottom = std::min(area.bottom, ToolboxProgram.UsableHeight);
+    return area;
+}
+
+void DrawMovingOutline(const Rect& R, bool draw) {
+    const PedigreeData& ped = Ped();
+    const std::int32_t i = Editor().CurrentIndividual;
+    SketchFrame(R, ped.IndividualSex[i] == Female, 2, draw);
+    for (int k = 1; k <= std::min<int>(ped.offnum[i], MaxOffspring); ++k) {
+        const Rect& c = ped.IndividualBox[ped.IndividualOffspring[i][k]];
+        SketchLine({MidX(R), R.bottom - 1}, {MidX(c), c.top + 1}, 1, draw);
+    }
+    for (int s = 1; s <= 2; ++s) {
+        const std::int32_t q = ped.IndividualParents[i][s];
+        if (q == 0) continue;
+        const Rect& b = ped.IndividualBox[q];
+        SketchLine({MidX(R), R.top + 1}, {MidX(b), b.bottom - 1}, 1, draw);
+    }
+}
+
+void MoveLimits() {
+    const MoveBounds bounds = MoveLimitsOf(Ped(), Editor().CurrentIndividual);
+    Editor().MoveLimitTop = bounds.limitTop;
+    Editor().MoveLimitBottom = bounds.limitBottom;
+}
+
+void MoveIndividual() {
+    const std::int32_t i = Editor().CurrentIndividual;
+    const Rect area = ClientArea();
+    FindMainItem(DrawingAreaItem);
+    SharedData.Simulation.SuppressRepaint = 1;
+    MouseIsDown = 1;
+    Point prev;
+    GetMouse(prev);
+    Rect R = Ped().IndividualBox[i];
+    Rect oldR = R;
+    DrawMovingOutline(R, false);
+    ToolboxCall(tbUpdateWindow);
+    GWorldPtr world = SaveWindowPicture();
+    ToolboxCall(tbSetCursor, kMoveCursor);
+    DrawMovingOutline(R, true);
+    MoveLimits();
+    const MoveBounds bounds{Editor().MoveLimitTop, Editor().MoveLimitBottom};
+    BeginMouseLoop();
+    while (MouseLoopGoesOn()) {
+        Point m;
+        GetMouse(m);
+        if (m != prev) {
+            Rect moved = R;
+            OffsetRect(moved, m.h - prev.h, m.v - prev.v);
+            if (MoveAllowed(moved, bounds, area)) {
+                R = moved;
+                RestoreWindowPicture(world, MoveRefreshRectOf(Ped(), i, oldR));
+                DrawMovingOutline(R, true);
+                prev = m;
+                oldR = R;
+            }
+        }
+        LetMessagesRun();
+    }
+    EndMouseLoop();
+    MouseIsDown = 0;
+    Ped().IndividualBox[i] = R;
+    if (world) DisposeGWorld(world);
+    SharedData.Simulation.SuppressRepaint = 0;
+    ToolboxCall(tbSetCursor, 0);
+    FindMainItem(SymbolItemBase + i);
+    if (ToolboxGlobals.ItemIndex != 0) {
+        ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, R.left, R.top);
+        ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 1, R.left, R.top);
+    }
+    DrawDescentLines();
+}
+
+void AdjustIndividual() {
+    MoveIndividual();
+    Ped().PedigreeChanged = 1;
+    ForgetEditSteps();
+}
+
+// ---- the cut selection ----
+
+void PlaceMarker(std::int32_t tag, const Rect& rect) {
+    FindMainItem(tag);
+    if (ToolboxGlobals.ItemIndex == 0) return;
+    ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 1, rect.left + 12, rect.top + 12);
+    ShowMainItem(tag);
+}
+
+void NewMarker(std::int32_t tag, const Rect& rect) {
+    ToolboxCall(tbSetTemplateItem, MainId(), 0, 0, kMarkerTemplate);
+    ToolboxCall(tbCloneItem);
+    ToolboxCall(tbSetItemTag, 0, tag);
+    PlaceMarker(tag, rect);
+}
+
+void FreeMarker(std::int32_t tag) {
+    ToolboxCall(tbDisposeItem, MainId(), 0, 0, tag);
+}
+
+bool IsParentOf(std::int32_t p, std::int32_t c) {
+    const std::int32_t slot = SlotOfSex(Ped().IndividualSex[p]);
+    return slot != 0 && Ped().IndividualParents[c][slot] == p;
+}
+
+void SelectForCut(const Rect& rect) {
+    EditorState& editor = Editor();
+    const std::int32_t x = editor.CurrentIndividual;
+    const std::int32_t F = editor.CutSelectionFirst;
+    if (F == 0) {
+        NewMarker(kFirstMarker, rect);
+        editor.CutSelectionFirst = x;
+        ForgetEditSteps();
+        CaptionMenuItem(kCutItem, 321, 1);
+        EnableMenuItem(kCutItem, true);
+    } else if (editor.CutSelectionSecond == 0) {
+        if (x == F) {
+            FreeMarker(kFirstMarker);
+            editor.CutSelectionFirst = 0;
+            EnableMenuItem(kCutItem, false);
+        } else if (IsParentOf(x, F) || IsParentOf(F, x)) {
+            NewMarker(kSecondMarker, rect);
+            editor.CutSelectionSecond = x;
+            CaptionMenuItem(kCutItem, 321, 2);
+            EnableMenuItem(kCutItem, true);
+        } else {
+            PlaceMarker(kFirstMarker, rect);
+            editor.CutSelectionFirst = x;
+        }
+    } else {
+        DeselectIndividual(x);
+    }
+}
+
+}  // namespace
+
+// ---- the tool palette ----
+
+void OpenToolPalette(std::int32_t tool) {
+    if (tool < 1 || tool > 4) return;
+    if (Editor().ToolPaletteOpen == 0) {
+        ToolboxCall(tbOpenWindow, kToolPalette, 2);
+        ToolboxCall(tbHideWindow, kToolPalette);
+        Editor().ToolPaletteOpen = 1;
+    }
+    HighlightOnly(tool);
+    EnableMenuItem(kSaveItem, false);
+}
+
+void SetToolState(std::int32_t k) {
+    if (k >= 1 && k <= 4) {
+        if (!Editor().EditorTools[k]) HighlightOnly(k);
+        CancelPendingCut();
+    } else if (k >= 5 && k <= 8 && Editor().EditorTools[k - 4]) {
+        Editor().EditorTools[k - 4] = 0;
+        ShowTool(k - 4, false);
+    }
+}
+
+// ---- clicks ----
 
 void AddIndividual() {
-    // Filled when the pedigree editor is built.
+    PedigreeData& ped = Ped();
+    FindMainItem(DrawingAreaItem);
+    Point p;
+    GetMouse(p);
+    const std::int32_t sex = Editor().EditorTools[1] ? Female : Male;
+    if (ped.IndividualCount >= MaxIndividuals) {
+        AlertIndString(994, 2, 4);
+        return;
+    }
+    const std::int32_t n = ped.IndividualCount + 1;
+    ped.IndividualCount = n;
+    ped.IndividualSex[n] = static_cast<byte>(sex);
+    RecordEditStep(Editor(), {static_cast<byte>(sex), n, 0, 0});
+    OfferUndo(sex);
+    ped.IndividualBox[n] = Rect{p.h - 16, p.v - 16, p.h + 16, p.v + 16};
+    FindMainItem(SymbolItemBase + n);
+    if (ToolboxGlobals.ItemIndex != 0) {
+        ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, p.h - 16, p.v - 16);
+        ToolboxCall(tbSizeItem, ToolboxGlobals.ItemIndex, 0, 32, 32);
+        DrawIndividualSymbol(n);
+    }
+    Editor().CurrentIndividual = n;
+    MarkStructuralEdit();
 }
 
 void EditorIndividualClick() {
-    // Filled when the pedigree editor is built.
+    const std::int32_t p = ToolboxGlobals.ItemHit - SymbolItemBase;
+    if (!IsIndividualOf(Ped(), p)) return;
+    Editor().CurrentIndividual = p;
+    const EditorState& editor = Editor();
+    if (editor.EditorTools[3]) {
+        DragDescentLine(p);
+    } else if (editor.EditorTools[4]) {
+        AdjustIndividual();
+    } else if (editor.EditorTools[1] || editor.EditorTools[2]) {
+        SetToolState(4);
+        AdjustIndividual();
+    } else {
+        SelectForCut(Ped().IndividualBox[p]);
+    }
 }
 
-void EditorDoubleClick(const Rect&) {
-    // Filled when the pedigree editor is built.
+void EditorDoubleClick(const Rect& r) {
+    const std::int32_t tool = HighlightedTool();
+    if (tool > 0) SetToolState(tool + 4);
+    SelectForCut(r);
 }
 
-void DeselectIndividual(std::int32_t) {
-    // Filled when the pedigree editor is built.
+void DeselectIndividual(std::int32_t individual) {
+    EditorState& editor = Editor();
+    if (editor.CutSelectionSecond == 0) return;
+    if (individual == editor.CutSelectionFirst) {
+        FreeMarker(kFirstMarker);
+        FindMainItem(kSecondMarker);
+        if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbSetItemTag, 0, kFirstMarker);
+        editor.CutSelectionFirst = editor.CutSelectionSecond;
+        editor.CutSelectionSecond = 0;
+        CaptionMenuItem(kCutItem, 321, 1);
+    } else if (individual == editor.CutSelectionSecond) {
+        FreeMarker(kSecondMarker);
+        editor.CutSelectionSecond = 0;
+        CaptionMenuItem(kCutItem, 321, 1);
+    }
 }
 
 }  // namespace tvl
