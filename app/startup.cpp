@@ -9,6 +9,8 @@
 #include "app/init_shared_data.h"
 #include "app/pedigree_windows.h"
 #include "app/shared_data.h"
+#include "studies/calculation_procedures.h"
+#include "studies/coefficient_terms.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/random.h"
 #include "toolbox/screen_info.h"
@@ -167,6 +169,15 @@ bool LargeFontsSelected() {
     return ScreenLogicalResolution() == LargeFontsResolution;
 }
 
+// The calculation core reports through hooks: its consistency box and its busy cursor.
+void InstallCalculationHooks() {
+    SetConsistencyAlert([](const char* text) {
+        ToolboxGlobals.TheText = text;
+        ToolboxCall(tbNoteAlert);
+    });
+    SetBusyCursorHook([](bool busy) { ToolboxCall(busy ? tbSetCursor : tbInitCursor, 4); });
+}
+
 void InitProgram() {
     ToolboxProgram.UsableWidth = std::min(ScreenBounds.right, MaxUsableWidth);
     ToolboxProgram.UsableHeight = std::min(ScreenBounds.bottom, MaxUsableHeight);
@@ -183,6 +194,7 @@ void InitProgram() {
     ToolboxCall(tbMenuItem, CalculationMenu, MenuHide);
     ToolboxCall(tbMenuItem, SimulationMenu, MenuHide);
     InstallCommandDispatcher();
+    InstallCalculationHooks();
     ToolboxCall(tbShowWindow, MainWindow);
     // The window's frame is known only once it shows: size it again so that the frame too
     // stays on the usable screen.

@@ -12,6 +12,8 @@ void StartUp();
 void InitProgram();
 // The start-up screens; returns once a pedigree has been chosen and set up.
 void RunStartupSequence();
+// Routes the calculation core's consistency box and busy cursor to the toolbox.
+void InstallCalculationHooks();
 // True when the screen's horizontal logical resolution is exactly 120 pixels per inch.
 bool LargeFontsSelected();
 

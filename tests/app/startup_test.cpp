@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "startup_fixture.h"
+#include "studies/calculation_procedures.h"
 #include "toolbox/string_table.h"
 
 namespace tvl::test {
@@ -236,6 +237,25 @@ TEST_F(StartupTest, ScreensShowTheirPictures) {
             {204, Inspect(drawn({61, 62}), PressOk())},
             {300, ChooseEntry(1)}});
     ASSERT_TRUE(Start());
+}
+
+}  // namespace
+}  // namespace tvl::test
+
+namespace tvl::test {
+namespace {
+
+// The calculation core's consistency message reaches the user as an information box.
+TEST_F(StartupTest, CalculationConsistencyMessageIsShown) {
+    ASSERT_TRUE(StartWith(3));
+    alerts.clear();
+    // A pathway whose neighbours are not parent and offspring: two founders.
+    FoundPathway& pathway = SharedData.Pathways.AllPathways.Items[1];
+    pathway.Length = 2;
+    pathway.Members[1] = 6;
+    pathway.Members[2] = 1;
+    HaploPathwayFactor(1);
+    EXPECT_EQ(alerts, std::vector<std::string>{"Parent-offpsring problem for haplo-diploid"});
 }
 
 }  // namespace
