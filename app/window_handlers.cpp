@@ -1,6 +1,7 @@
 // Handlers of the windows besides the main window.
 #include "app/window_handlers.h"
 
+#include "pedigree/modes_help.h"
 #include "toolbox/toolbox_globals.h"
 
 namespace tvl {
@@ -196,12 +197,13 @@ void C4_LabelClick(TComponent* sender) {
 }  // namespace w250
 
 namespace w314 {
-// The editor's notes are shown from here when the editor's help is built.
 void C8_MoreClick(TComponent* sender) {
     ToolboxGlobals.ItemHit = sender->tag();
+    ShowEditorNote();
 }
 void C9_MoreClick(TComponent* sender) {
     ToolboxGlobals.ItemHit = sender->tag();
+    ShowEditorNote();
 }
 }  // namespace w314
 

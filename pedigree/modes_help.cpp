@@ -1,26 +1,281 @@
 // Chromosome model, haplo-diploidy, entering the editor and the context help.
 #include "pedigree/modes_help.h"
 
+#include "app/command_menus.h"
+#include "app/frame_steps.h"
+#include "app/shared_data.h"
+#include "pedigree/help_choice.h"
+#include "pedigree/pedigree_drawing.h"
+#include "pedigree/pedigree_editor.h"
+#include "pedigree/pedigree_procedures.h"
+#include "studies/founder_genotypes.h"
+#include "studies/study_state.h"
+#include "toolbox/drawing.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/toolbox_ops.h"
+
 namespace tvl {
 
-void SetChromosomeModel(bool) {
-    // Filled when the modes and the context help is built.
+namespace {
+
+// Windows and items of the modes and the help.
+constexpr std::int32_t kHelpWindow = 310, kLegendWindow = 311, kEditorHelpWindow = 314,
+                       kEditorNoteWindow = 315, kMessageWindow = 399, kInformationWindow = 421,
+                       kToolPalette = 211, kPathList = 220;
+constexpr std::int32_t kColoursButton = 870, kModelButton = 890;
+constexpr std::int32_t kSharingButton = 910, kInbreedingButton = 920, kEditButton = 930;
+
+// Menu items of the main window.
+constexpr std::int32_t kCalculationItem = 138, kSimulationItem = 139, kMultipleItem = 141,
+                       kSingleItem = 142, kSharingItem = 143, kInbreedingItem = 144,
+                       kEditItem = 148, kHaploDiploidyItem = 149, kUndoItem = 170;
+
+std::int32_t MainWindow() {
+    return ToolboxProgram.MainWindowId;
 }
 
-void EnterEditMode(std::int32_t) {
-    // Filled when the modes and the context help is built.
+// Opens a modal window hidden; false when the program has no such window.
+bool OpenModalWindow(std::int32_t window) {
+    ToolboxCall(tbOpenWindow, -window, 0);
+    return FindWindow(window) != nullptr;
+}
+
+// Runs the window modally and releases it; the item hit that ended it.
+std::int32_t RunAndRelease(std::int32_t window) {
+    ToolboxCall(tbModalDialog, window);
+    const std::int32_t hit = ToolboxGlobals.ItemHit;
+    ToolboxCall(tbDisposeWindow, window);
+    ToolboxGlobals.ItemHit = hit;
+    return hit;
+}
+
+void ShowOrHideItem(std::int32_t window, std::int32_t tag, bool show) {
+    if (show)
+        ShowItem(window, tag);
+    else
+        HideItem(window, tag);
+}
+
+// ---- restarting the simulation ----
+
+void EndRunningStudy() {
+    if (SharedData.Study.SharingStage > 0)
+        SharingStudy(0);
+    else if (SharedData.Study.InbreedingStage > 0)
+        InbreedingStudy(0);
+}
+
+void EraseDrawingArea() {
+    BeginItemPicture(DrawingAreaItem);
+    EraseRect(ToolboxGlobals.ItemRect);
+    EndItemPicture(DrawingAreaItem, false);
+}
+
+// Every chromosome set becomes empty: the founders must be filled in again, so no
+// transfer can be taken back and no study can start.
+void RestartSimulation() {
+    EndRunningStudy();
+    for (int i = 1; i <= MaxIndividuals; ++i) SharedData.Simulation.SetPresent[i] = {};
+    SharedData.Simulation.TransferCount = 0;
+    EnableMenuItem(kUndoItem, false);
+    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, kPathList);
+    EraseDrawingArea();
+    RedrawIndividualSymbols();
+    DrawDescentLines();
+    for (std::int32_t tag : {kSharingButton, kInbreedingButton, kEditButton})
+        HideItem(MainWindow(), tag);
+    EnableMenuItem(kSharingItem, false);
+    EnableMenuItem(kInbreedingItem, false);
+    DrawPedigreeThumbnail();
+}
+
+void ApplyChromosomeModel() {
+    SimulationState& sim = SharedData.Simulation;
+    CheckMenuItem(kMultipleItem, sim.MultipleChromosomes == 1);
+    CheckMenuItem(kSingleItem, sim.MultipleChromosomes == 0);
+    sim.ChromosomeCount = ChromosomeCountFor(sim.MultipleChromosomes == 1,
+                                             sim.HaploDiploidyMode == 1,
+                                             SharedData.Pedigree.SelfingPedigree == 1);
+}
+
+// ---- haplo-diploidy ----
+
+void TurnHaploDiploidyOff() {
+    ConfirmByText(301, 17);
+    if (SharedData.App.ProceedFlag == 0) return;
+    SimulationState& sim = SharedData.Simulation;
+    EnableMenuItem(kCalculationItem, true);
+    EnableMenuItem(kSimulationItem, true);
+    CheckMenuItem(kHaploDiploidyItem, false);
+    sim.HaploDiploidyMode = 0;
+    if (sim.MultipleChromosomes == 1) sim.ChromosomeCount = 23;
+    AssignFounderColours();
+    SetChromosomeModel(false);
+}
+
+// The notice of window 421 shows its haplo-diploidy picture alone, with OK and Cancel.
+std::int32_t AskHaploDiploidyNotice() {
+    if (!OpenModalWindow(kInformationWindow)) return 0;
+    SetItemText(kInformationWindow, 40, 344);
+    SetItemIndString(301, 16, kInformationWindow, 41);
+    for (std::int32_t tag : {51, 52, 54, 64}) HideItem(kInformationWindow, tag);
+    ShowItem(kInformationWindow, 55);
+    ShowItem(kInformationWindow, 990);
+    return RunAndRelease(kInformationWindow);
+}
+
+void TurnHaploDiploidyOn() {
+    if (AskHaploDiploidyNotice() != 1000) return;
+    SimulationState& sim = SharedData.Simulation;
+    sim.HaploDiploidyMode = 1;
+    if (sim.MultipleChromosomes == 1) sim.ChromosomeCount = 20;
+    AssignFounderColours();
+    SetChromosomeModel(false);
+    EnableMenuItem(kCalculationItem, false);
+    EnableMenuItem(kSimulationItem, false);
+    CheckMenuItem(kHaploDiploidyItem, true);
+}
+
+// ---- the editor ----
+
+// The editor's own steps can be taken back again once it is open.
+void OfferEditorUndo() {
+    const EditorState& editor = SharedData.Editor;
+    if (editor.numindivlines < 1) return;
+    CaptionMenuItem(kUndoItem, 321, editor.EditUndoKind[editor.numindivlines] + 2);
+    EnableMenuItem(kUndoItem, true);
+}
+
+// ---- context help ----
+
+HelpState CurrentHelpState() {
+    HelpState state;
+    state.simulation = SharedData.App.SimulationMode == 1;
+    if (state.simulation) {
+        CountGeneSets();
+        state.founderSets = SharedData.Simulation.FounderSetCount;
+        state.inheritedSets = SharedData.Simulation.InheritedSetCount;
+        state.emptySets = SharedData.Simulation.EmptySetCount;
+    }
+    state.editing = SharedData.Editor.EditingPedigree == 1;
+    state.sharingStage = SharedData.Study.SharingStage;
+    state.inbreedingStage = SharedData.Study.InbreedingStage;
+    state.multipleChromosomes = SharedData.Simulation.MultipleChromosomes == 1;
+    state.haploDiploidy = SharedData.Simulation.HaploDiploidyMode == 1;
+    return state;
+}
+
+// Window 314 stays open while its "More" buttons show their notes over it.
+void ShowEditorHelp() {
+    if (!OpenModalWindow(kEditorHelpWindow)) return;
+    SetItemIndString(314, 8, kEditorHelpWindow, 61);
+    SetItemIndString(314, 8, kEditorHelpWindow, 62);
+    do {
+        ToolboxCall(tbModalDialog, kEditorHelpWindow);
+    } while (ToolboxGlobals.ItemHit < 900 && FindWindow(kEditorHelpWindow));
+    if (FindWindow(kEditorHelpWindow)) ToolboxCall(tbDisposeWindow, kEditorHelpWindow);
+}
+
+// The word "colours", each letter in the colour of founder 1 to 7.
+void ShowColourLegend() {
+    if (!OpenModalWindow(kLegendWindow)) return;
+    SetItemText(kLegendWindow, 40, 333);
+    SetItemIndString(311, 11, kLegendWindow, 60);
+    for (std::int32_t i = 1; i <= 10; ++i) {
+        SetItemIndString(311, i, kLegendWindow, 60 + i);
+        int index = 0;
+        if (!SearchItem(kLegendWindow, 60 + i, &index)) continue;
+        ToolboxCall(tbMoveItem, index, 0, 8 * i + 79, 15);
+        ToolboxGlobals.TheRGB = SharedData.Colours.ColourTable[i];
+        ToolboxCall(tbSetItemColor, index, 0, 2);
+    }
+    RunAndRelease(kLegendWindow);
+}
+
+void ShowHelpText(const HelpChoice& choice) {
+    if (!OpenModalWindow(kHelpWindow)) return;
+    ShowOrHideItem(kHelpWindow, kColoursButton, choice.offersColours);
+    if (choice.offersModelSwitch) {
+        SetItemIndString(310, choice.modelButtonCaption, kHelpWindow, kModelButton);
+        ShowItem(kHelpWindow, kModelButton);
+    } else {
+        HideItem(kHelpWindow, kModelButton);
+    }
+    SetItemText(kHelpWindow, 40, choice.text);
+    const std::int32_t hit = RunAndRelease(kHelpWindow);
+    if (hit == kModelButton) SetChromosomeModel(true);
+    if (hit == kColoursButton) ShowColourLegend();
+}
+
+}  // namespace
+
+// ---- chromosome model and haplo-diploidy ----
+
+void SetChromosomeModel(bool toggle) {
+    SimulationState& sim = SharedData.Simulation;
+    if (toggle && !AsksOtherModel(ToolboxGlobals.CommandTag, ToolboxGlobals.ItemHit,
+                                  sim.MultipleChromosomes == 1))
+        return;
+    SharedData.App.ProceedFlag = 1;
+    CountGeneSets();
+    const bool genotypesExist = sim.FounderSetCount > 0;
+    if (genotypesExist && toggle) {
+        ConfirmByText(312, 33);
+        if (SharedData.App.ProceedFlag == 0) return;
+    }
+    if (genotypesExist || !toggle) RestartSimulation();
+    if (toggle) sim.MultipleChromosomes = 1 - sim.MultipleChromosomes;
+    ApplyChromosomeModel();
 }
 
 void ToggleHaploDiploidy() {
-    // Filled when the modes and the context help is built.
+    if (SharedData.Simulation.HaploDiploidyMode == 1)
+        TurnHaploDiploidyOff();
+    else
+        TurnHaploDiploidyOn();
 }
 
+// ---- the editor ----
+
+void EnterEditMode(std::int32_t tool) {
+    OpenToolPalette(tool);
+    ToolboxCall(tbShowWindow, kToolPalette);
+    SharedData.Editor.EditingPedigree = 1;
+    HideItem(MainWindow(), ThumbnailItem);
+    SetItemIndString(201, 20, MainWindow(), kEditButton);
+    ShowItem(MainWindow(), kEditButton);
+    HideItem(MainWindow(), kSharingButton);
+    HideItem(MainWindow(), kInbreedingButton);
+    CaptionMenuItem(kEditItem, 201, 20);
+    DisableCommandMenus();
+    EnableMenuItem(kEditItem, true);
+    OfferEditorUndo();
+}
+
+// ---- context help ----
+
 void ShowContextHelp() {
-    // Filled when the modes and the context help is built.
+    const HelpChoice choice = ChooseHelp(CurrentHelpState());
+    if (choice.editorHelp)
+        ShowEditorHelp();
+    else
+        ShowHelpText(choice);
+    DrawDescentLines();
+}
+
+void ShowEditorNote() {
+    if (!OpenModalWindow(kEditorNoteWindow)) return;
+    SetItemIndString(314, EditorToolNote(SharedData.Editor.EditorTools), kEditorNoteWindow, 41);
+    SetItemIndString(314, ToolboxGlobals.ItemHit - 47, kEditorNoteWindow, 42);
+    RunAndRelease(kEditorNoteWindow);
 }
 
 void ExplainPathList() {
-    // Filled when the modes and the context help is built.
+    if (OpenModalWindow(kMessageWindow)) {
+        SetItemText(kMessageWindow, 40, 491);
+        RunAndRelease(kMessageWindow);
+    }
+    RedrawTracingView();
 }
 
 }  // namespace tvl

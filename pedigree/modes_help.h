@@ -13,6 +13,8 @@ void EnterEditMode(std::int32_t tool);
 void ToggleHaploDiploidy();
 // The help for the current state.
 void ShowContextHelp();
+// The note behind the "More" button ItemHit (61 or 62) of the editor help, in window 315.
+void ShowEditorNote();
 // Explains the path list in window 399.
 void ExplainPathList();
 

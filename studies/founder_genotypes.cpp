@@ -7,4 +7,8 @@ void SimulationIndividualClick() {
     // Filled when the founder genotypes is built.
 }
 
+void AssignFounderColours() {
+    // Filled when the founder genotypes is built.
+}
+
 }  // namespace tvl

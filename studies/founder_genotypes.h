@@ -7,5 +7,8 @@ namespace tvl {
 
 // A click on an individual in simulation mode while no study runs.
 void SimulationIndividualClick();
+// The colour numbers of every founder's two sets; under haplo-diploidy a male's set 1
+// is copied into his set 2.
+void AssignFounderColours();
 
 }  // namespace tvl
