@@ -294,9 +294,12 @@ TEST_F(ModesHelpTest, HaploDiploidyOnAfterItsNoticeAndOffAfterAQuestion) {
     for (int tag : {55, 990, 1000}) EXPECT_TRUE(notice[tag].visible) << tag;
 
     FillEverySet();
+    SetAllMenuItems({143, 144}, true);
     AnswerModals({1000});
     ChooseMenu(149);
     EXPECT_EQ(SharedData.Simulation.HaploDiploidyMode, 1);
+    EXPECT_FALSE(Enabled(143));
+    EXPECT_FALSE(Enabled(144));
     EXPECT_TRUE(Checked(149));
     EXPECT_FALSE(Enabled(138));
     EXPECT_FALSE(Enabled(139));
@@ -343,6 +346,8 @@ TEST_F(ModesHelpTest, EnteringTheEditorOffersOnlyFinishEditingAndItsOwnUndo) {
         SetAllMenuItems({170}, false);
         EnterEditMode(c.tool);
         EXPECT_EQ(SharedData.Editor.EditingPedigree, 1);
+        for (int tool = 1; tool <= 4; ++tool)
+            EXPECT_EQ(SharedData.Editor.EditorTools[tool], tool == c.tool) << tool;
         EXPECT_TRUE(Shown(930));
         EXPECT_EQ(Item(930)->caption(), "Finish editing");
         for (int tag : {910, 920, 240}) EXPECT_FALSE(Shown(tag)) << tag;
