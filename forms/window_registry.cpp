@@ -2,8 +2,10 @@
 #include "forms/window_registry.h"
 
 #include "forms/dialog_windows.h"
+#include "forms/editor_windows.h"
 #include "forms/help_windows.h"
 #include "forms/notice_windows.h"
+#include "forms/study_windows.h"
 #include "forms/w753.h"
 #include "toolbox/toolbox_globals.h"
 
@@ -13,13 +15,20 @@ void RegisterWindowDefinitions() {
     RegisterWindow(200, W200Definition);
     RegisterWindow(204, W204Definition);
     RegisterWindow(205, W205Definition);
+    RegisterWindow(210, W210Definition);
+    RegisterWindow(211, W211Definition);
     RegisterWindow(223, W223Definition);
+    RegisterWindow(225, W225Definition);
     RegisterWindow(230, W230Definition);
     RegisterWindow(240, W240Definition);
     RegisterWindow(260, W260Definition);
+    RegisterWindow(290, W290Definition);
     RegisterWindow(300, W300Definition);
     RegisterWindow(310, W310Definition);
     RegisterWindow(311, W311Definition);
+    RegisterWindow(314, W314Definition);
+    RegisterWindow(315, W315Definition);
+    RegisterWindow(335, W335Definition);
     RegisterWindow(399, W399Definition);
     RegisterWindow(421, W421Definition);
     RegisterWindow(753, W753Definition);
