@@ -4,7 +4,7 @@
 #include "app/shared_data.h"
 #include "pedigree/line_geometry.h"
 #include "studies/gamete_drawing.h"
-#include "studies/path_list_rows.h"
+#include "studies/path_list.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_call.h"

@@ -1,22 +1,272 @@
-// The path list window 220 and the study bar's buttons that work on it.
+// The path list window 220, the study bar's buttons that work on it, and the formula window.
 #include "studies/path_list.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/command_menus.h"
+#include "app/frame_steps.h"
+#include "app/shared_data.h"
+#include "pedigree/pedigree_drawing.h"
+#include "studies/path_list_text.h"
+#include "toolbox/drawing.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/toolbox_ops.h"
 
 namespace tvl {
 
+namespace {
+
+constexpr std::int32_t kPathList = 220, kStudyBar = 210, kFormulaWindow = 350;
+constexpr std::int32_t kRows = 30;
+constexpr std::int32_t kHeaderLabel = 40, kPathLabelBase = 40, kMarkBase = 100;
+constexpr std::int32_t kExplainButton = 631;
+constexpr std::int32_t kPromptLabel = 50;
+constexpr std::int32_t kDoneButton = 650, kClueButton = 651, kNextButton = 652;
+constexpr std::int32_t kRowTextLeft = 33, kFirstRowTop = 18, kRowPitch = 12, kMarkSize = 11;
+// NamedColours of the rows.
+constexpr int kClueColour = 1, kTracedColour = 2, kSelectedColour = 3;
+
+bool Inbreeding() {
+    return SharedData.Study.StudyIsInbreeding == 1;
+}
+
+void Prompt(std::int32_t index) {
+    SetItemIndString(312, index, kStudyBar, kPromptLabel);
+}
+
+// Inbreeding, coancestry or relationship: the text of that kind of study.
+void PromptByKind(std::int32_t inbreeding, std::int32_t coancestry, std::int32_t relationship) {
+    Prompt(Inbreeding() ? inbreeding : SharedData.Study.UseCoancestry ? coancestry : relationship);
+}
+
+void ErrorBox(const std::string& text) {
+    ToolboxGlobals.TheText = text;
+    ToolboxCall(tbStopAlert);
+}
+
+void RestoreRowColour(std::int32_t row) {
+    const bool hinted = row >= 1 && row <= MaxPathways && SharedData.Pathways.HintedRow[row] == 1;
+    ColourPathRow(row, SharedData.Colours.NamedColours[hinted ? kClueColour : kTracedColour]);
+}
+
+// Rows 2..30 as copies of row 1's number label, pathway label and mark.
+void MakeRows() {
+    for (std::int32_t k = 2; k <= kRows; ++k) {
+        const std::int32_t top = kFirstRowTop + kRowPitch * (k - 1);
+        for (std::int32_t base : {0, kPathLabelBase, kMarkBase}) {
+            ToolboxCall(tbSetTemplateItem, kPathList, 0, 0, base + 1);
+            ToolboxCall(tbCloneItem);
+            ToolboxCall(tbSetItemTag, 0, base + k);
+            if (base == kMarkBase) continue;  // placed when its row is written
+            ToolboxCall(tbGetItem, kPathList, 0, 0, base + k);
+            ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, base == 0 ? 2 : kRowTextLeft, top);
+            if (base == 0) SetItemTitle(ToolboxGlobals.ItemIndex, std::to_string(k) + ".");
+        }
+    }
+}
+
+// The largest right edge of the individuals' symbols.
+std::int32_t PedigreeRight() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    std::int32_t right = 0;
+    for (int i = 1; i <= ped.IndividualCount && i <= MaxIndividuals; ++i)
+        right = std::max(right, ped.IndividualBox[i].right);
+    return right;
+}
+
+void KeepClearOfPedigree() {
+    ToolboxCall(tbGetWindowInfo, kPathList);
+    const Rect window = ToolboxGlobals.ItemRect;
+    const std::int32_t right = PedigreeRight();
+    if (window.left < right) ToolboxCall(tbMoveWindow, kPathList, 0, window.top, right + 3);
+}
+
+// The mark frames the letter of the turning point; its place follows the row's text.
+void PlaceMark(std::int32_t row, const std::string& text, std::int32_t turn, std::int32_t top) {
+    const std::size_t at = std::min<std::size_t>(2 * std::max(0, turn), text.size());
+    ToolboxCall(tbGetItem, kPathList, 0, 0, row + kMarkBase);
+    const std::int32_t index = ToolboxGlobals.ItemIndex;
+    if (index == 0) return;
+    const std::int32_t letterWidth = StringWidth(text.substr(at, 1));
+    const std::int32_t left =
+        kRowTextLeft + StringWidth(text.substr(0, at)) + (letterWidth - kMarkSize) / 2;
+    ToolboxCall(tbMoveItem, index, 0, left, top + 2);
+    ShowItem(kPathList, row + kMarkBase);
+}
+
+// The row that a click on window 220 names: its number label, pathway label or mark.
+std::int32_t ClickedRow(std::int32_t tag) {
+    if (tag > kMarkBase) return tag - kMarkBase;
+    if (tag < kHeaderLabel) return tag;
+    return tag - kPathLabelBase;
+}
+
+void AllPathwaysShown(std::int32_t inbreeding, std::int32_t coancestry,
+                      std::int32_t relationship) {
+    PromptByKind(inbreeding, coancestry, relationship);
+    ShowItem(kStudyBar, kNextButton);
+    HideItem(kStudyBar, kClueButton);
+    HideItem(kStudyBar, kDoneButton);
+    SharedData.Study.AllPathwaysFound = 1;
+}
+
+// Adds computed pathway n to the list as a clue row, in the traced pathways' direction.
+void ListComputedPathway(std::int32_t n, bool reversed) {
+    PathwayTables& tables = SharedData.Pathways;
+    const std::int32_t length = tables.PathwayLength[n];
+    RedrawTracingView();
+    HighlightPathway(length, tables.ComputedPathways[n]);
+    const std::int32_t row = ++tables.numpaths;
+    tables.HintedRow[row] = 1;
+    tables.TracedLength[row] = static_cast<byte>(length);
+    Pathway traced{};
+    for (int k = 1; k <= length; ++k)
+        traced[k] = tables.ComputedPathways[n][reversed ? length + 1 - k : k];
+    tables.TracedPathways[row] = traced;
+    tables.CurrentPathway = traced;
+    tables.CurrentPathLength = length;
+    const std::int32_t position = tables.PathwayAncestorPos[n];
+    tables.CurrentPathTurn = reversed ? length - 1 - position : position;
+    ShowCurrentPathway(SharedData.Study.StudyIsInbreeding);
+    if (Inbreeding() && row == 1) ShowPathListHeader(1);
+    ColourPathRow(row, SharedData.Colours.NamedColours[kClueColour]);
+}
+
+}  // namespace
+
+// ---- the list ----
+
+void PreparePathList() {
+    StudyState& study = SharedData.Study;
+    if (!study.PathListOpen || !FindWindow(kPathList)) {
+        ToolboxCall(tbOpenWindow, -kPathList, 2);
+        MakeRows();
+        study.PathListOpen = 1;
+    }
+    KeepClearOfPedigree();
+    for (std::int32_t k = 1; k <= kRows; ++k) {
+        HideItem(kPathList, k);
+        HideItem(kPathList, k + kPathLabelBase);
+        HideItem(kPathList, k + kMarkBase);
+    }
+    HideItem(kPathList, kHeaderLabel);
+    HideItem(kPathList, kExplainButton);
+    ToolboxCall(tbShowWindow, kPathList);
+}
+
+void ColourPathRow(std::int32_t row, const RGBColor& colour) {
+    if (row < 1 || row > kRows) return;
+    for (std::int32_t tag : {row, row + kPathLabelBase}) {
+        ToolboxCall(tbGetItem, kPathList, 0, 0, tag);
+        if (ToolboxGlobals.ItemIndex == 0) continue;
+        ToolboxGlobals.TheRGB = colour;
+        ToolboxCall(tbSetItemColor, ToolboxGlobals.ItemIndex, 0, 2);
+    }
+}
+
+void ShowCurrentPathway(std::int32_t closed) {
+    const PathwayTables& tables = SharedData.Pathways;
+    const std::int32_t row = tables.numpaths;
+    if (row < 1 || row > kRows) return;
+    const std::string text =
+        PathwayRowText(tables.TracedPathways[row], tables.CurrentPathLength, closed == 1,
+                       SharedData.Pedigree.ReadingRank);
+    ColourPathRow(row, SharedData.Colours.NamedColours[kTracedColour]);
+    ToolboxCall(tbGetItem, kPathList, 0, 0, row + kPathLabelBase);
+    if (ToolboxGlobals.ItemIndex == 0) return;
+    const std::int32_t top = ToolboxGlobals.ItemRect.top;
+    SetItemTitle(ToolboxGlobals.ItemIndex, text);
+    ShowItem(kPathList, row);
+    ShowItem(kPathList, row + kPathLabelBase);
+    PlaceMark(row, text, tables.CurrentPathTurn, top);
+}
+
+void ShowPathListHeader(std::int32_t row) {
+    const PathwayTables& tables = SharedData.Pathways;
+    if (row < 1 || row > kRows) return;
+    const std::string text = PathListHeaderText(tables.TracedPathways[row],
+                                                tables.TracedLength[row],
+                                                SharedData.Pedigree.ReadingRank);
+    ToolboxCall(tbGetItem, kPathList, 0, 0, kHeaderLabel);
+    if (ToolboxGlobals.ItemIndex == 0) return;
+    SetItemTitle(ToolboxGlobals.ItemIndex, text);
+    ShowItem(kPathList, kHeaderLabel);
+}
+
 void SelectListedPathway() {
-    // Filled when the path list window is built.
+    if (SharedData.Study.TermWindowShown == 1) return;
+    PathwayTables& tables = SharedData.Pathways;
+    const std::int32_t row = ClickedRow(ToolboxGlobals.ItemHit);
+    if (row < 1 || row > std::min(tables.numpaths, kRows)) return;
+    RedrawTracingView();
+    if (tables.PathRowSelected == 1) RestoreRowColour(tables.SelectedPathRow);
+    ColourPathRow(row, SharedData.Colours.NamedColours[kSelectedColour]);
+    tables.PathRowSelected = 1;
+    tables.SelectedPathRow = row;
+    tables.CurrentPathway = tables.TracedPathways[row];
+    tables.CurrentPathLength = tables.TracedLength[row];
+    HighlightPathway(tables.CurrentPathLength, tables.CurrentPathway);
+}
+
+// ---- checks against the computed pathways ----
+
+void MarkMissingPathways() {
+    PathwayTables& tables = SharedData.Pathways;
+    FindMissingPathways(tables, TracedPathwaysReversed(tables, Inbreeding()));
 }
 
 void CheckPathwaysDone() {
-    // Filled when the path list window is built.
+    const PathwayTables& tables = SharedData.Pathways;
+    if (tables.numpaths < tables.cnumpaths) {
+        Prompt(10);
+        ShowItem(kStudyBar, kClueButton);
+        return;
+    }
+    if (tables.numpaths > tables.cnumpaths) return ErrorBox("numpaths > cnumpaths");
+    MarkMissingPathways();
+    if (const int missing = FirstMissingPathway(tables); missing > 0)
+        return ErrorBox("numpaths = cnumpaths,  i = " + std::to_string(missing));
+    AllPathwaysShown(11, 37, 24);
 }
 
 void ShowNextPathway() {
-    // Filled when the path list window is built.
+    PathwayTables& tables = SharedData.Pathways;
+    StudyState& study = SharedData.Study;
+    const bool reversed = TracedPathwaysReversed(tables, Inbreeding());
+    if (tables.PathRowSelected == 1) {
+        RestoreRowColour(tables.SelectedPathRow);
+        tables.PathRowSelected = 0;
+    }
+    if (study.ConfirmHint == 1) {
+        ConfirmByText(312, tables.numpaths > 0 ? 13 : 34);
+        RedrawTracingView();
+        if (SharedData.App.ProceedFlag == 0) return;
+    }
+    MarkMissingPathways();
+    const int missing = FirstMissingPathway(tables);
+    if (missing == 0) return AllPathwaysShown(14, 38, 25);
+    if (tables.numpaths >= kRows) return;  // the list is full
+    ListComputedPathway(missing, reversed);
+    study.ConfirmHint = 0;
+    Prompt(9);
+    ShowItem(kStudyBar, kDoneButton);
 }
 
+// ---- the formula window ----
+
 void ShowFormulaWindow() {
-    // Filled when the path list window is built.
+    const StudyState& study = SharedData.Study;
+    const std::int32_t shown = study.StudyIsInbreeding == 1 ? 41 : study.UseCoancestry ? 42 : 43;
+    ToolboxCall(tbOpenWindow, -kFormulaWindow, 0);
+    for (std::int32_t picture : {41, 42, 43}) {
+        if (picture == shown)
+            ShowItem(kFormulaWindow, picture);
+        else
+            HideItem(kFormulaWindow, picture);
+    }
+    ToolboxCall(tbModalDialog, kFormulaWindow);
+    ToolboxCall(tbDisposeWindow, kFormulaWindow);
 }
 
 }  // namespace tvl
