@@ -12,6 +12,8 @@ constexpr int MaxTermPower = 20;
 constexpr int MaxUnits = 33;
 constexpr int MaxTransfers = 20;
 constexpr int MaxEditSteps = 60;
+// Two chromosome sets of every individual can come from outside the pedigree.
+constexpr int MaxFounderSets = 2 * MaxIndividuals;
 
 struct TermsData {
     // Counts of terms (1/2)^k, k = 1..20.
@@ -26,7 +28,7 @@ struct TermsData {
 };
 
 struct SimulationState {
-    // [individual][set 1 maternal, 2 paternal][unit]: founder colour numbers.
+    // [individual][set 1 maternal, 2 paternal][unit]: identity numbers of founder sets.
     Array1<Array1<Array1<std::int32_t, MaxUnits>, 2>, MaxIndividuals> ChromosomeSets;
     Array1<Array1<byte, 2>, MaxIndividuals> SetPresent;
     byte MultipleChromosomes = 0;
@@ -48,6 +50,8 @@ struct SimulationState {
     std::int32_t TransferCount = 0;
     Array1<std::int32_t, MaxTransfers> TransferChild;
     Array1<std::int32_t, MaxTransfers> TransferSet;
+    // The colour number in which the units of each founder set's identity number are drawn.
+    Array1<std::int32_t, MaxFounderSets> FounderSetColour;
 };
 
 struct ColourData {

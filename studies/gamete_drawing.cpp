@@ -7,4 +7,8 @@ void DrawGamete(Array1<std::int32_t, MaxUnits>, Point, char) {
     // Filled when the simulation's gamete screens are built.
 }
 
+void DragGamete(std::int32_t) {
+    // Filled when the simulation's gamete screens are built.
+}
+
 }  // namespace tvl

@@ -9,5 +9,7 @@ namespace tvl {
 
 // The units' row starting at point, the sex chromosome shown by letter; on the current item.
 void DrawGamete(Array1<std::int32_t, MaxUnits> units, Point point, char letter);
+// Drags the gamete made for the parent whose symbol has the Tag onto one of its offspring.
+void DragGamete(std::int32_t tag);
 
 }  // namespace tvl
