@@ -52,7 +52,8 @@ void LayOutPowers(const PowerSpan& span) {
         MoveTermItem(kEntryBase + k, 27 + x, kEntryTop);
         MoveTermItem(kPictureBase + k, 29 + x, kPictureTop);
         ToolboxCall(tbGetItem, kTermWindow, 0, 0, kExponentBase + k);
-        if (ToolboxGlobals.ItemIndex != 0) SetItemTitle(ToolboxGlobals.ItemIndex, std::to_string(k));
+        if (ToolboxGlobals.ItemIndex != 0)
+            SetItemTitle(ToolboxGlobals.ItemIndex, std::to_string(k));
         MoveTermItem(kExponentBase + k, 49 + x, kExponentTop);
     }
 }
@@ -82,7 +83,8 @@ void EnableStudyMenus() {
 
 double ComputedCoefficient() {
     TermsData& terms = SharedData.Terms;
-    if (Inbreeding()) return terms.ComputedInbreeding = ComputedInbreedingValue(StudiedInbreedingRow());
+    if (Inbreeding())
+        return terms.ComputedInbreeding = ComputedInbreedingValue(StudiedInbreedingRow());
     return terms.ComputedPairCoefficient =
                ComputedPairValue(terms.PairTerms, SharedData.Study.UseCoancestry == 1);
 }

@@ -102,8 +102,7 @@ std::int32_t ClickedRow(std::int32_t tag) {
     return tag - kPathLabelBase;
 }
 
-void AllPathwaysShown(std::int32_t inbreeding, std::int32_t coancestry,
-                      std::int32_t relationship) {
+void AllPathwaysShown(std::int32_t inbreeding, std::int32_t coancestry, std::int32_t relationship) {
     PromptByKind(inbreeding, coancestry, relationship);
     ShowItem(kStudyBar, kNextButton);
     HideItem(kStudyBar, kClueButton);
@@ -169,9 +168,8 @@ void ShowCurrentPathway(std::int32_t closed) {
     const PathwayTables& tables = SharedData.Pathways;
     const std::int32_t row = tables.numpaths;
     if (row < 1 || row > kRows) return;
-    const std::string text =
-        PathwayRowText(tables.TracedPathways[row], tables.CurrentPathLength, closed == 1,
-                       SharedData.Pedigree.ReadingRank);
+    const std::string text = PathwayRowText(tables.TracedPathways[row], tables.CurrentPathLength,
+                                            closed == 1, SharedData.Pedigree.ReadingRank);
     ColourPathRow(row, SharedData.Colours.NamedColours[kTracedColour]);
     ToolboxCall(tbGetItem, kPathList, 0, 0, row + kPathLabelBase);
     if (ToolboxGlobals.ItemIndex == 0) return;
@@ -185,9 +183,8 @@ void ShowCurrentPathway(std::int32_t closed) {
 void ShowPathListHeader(std::int32_t row) {
     const PathwayTables& tables = SharedData.Pathways;
     if (row < 1 || row > kRows) return;
-    const std::string text = PathListHeaderText(tables.TracedPathways[row],
-                                                tables.TracedLength[row],
-                                                SharedData.Pedigree.ReadingRank);
+    const std::string text = PathListHeaderText(
+        tables.TracedPathways[row], tables.TracedLength[row], SharedData.Pedigree.ReadingRank);
     ToolboxCall(tbGetItem, kPathList, 0, 0, kHeaderLabel);
     if (ToolboxGlobals.ItemIndex == 0) return;
     SetItemTitle(ToolboxGlobals.ItemIndex, text);
