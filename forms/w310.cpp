@@ -14,8 +14,7 @@ WindowDefinition W310Definition() {
     window.clientWidth = 460;
     window.clientHeight = 300;
     // Offered only before the first founder set is filled; the program gives its caption.
-    ControlDefinition modelSwitch =
-        Button(890, "", 20, 256, 140, w310::C3_SInglechromosomeClick);
+    ControlDefinition modelSwitch = Button(890, "", 20, 256, 140, w310::C3_SInglechromosomeClick);
     modelSwitch.visible = false;
     window.controls = {
         Base(),

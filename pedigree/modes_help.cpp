@@ -93,9 +93,9 @@ void ApplyChromosomeModel() {
     SimulationState& sim = SharedData.Simulation;
     CheckMenuItem(kMultipleItem, sim.MultipleChromosomes == 1);
     CheckMenuItem(kSingleItem, sim.MultipleChromosomes == 0);
-    sim.ChromosomeCount = ChromosomeCountFor(sim.MultipleChromosomes == 1,
-                                             sim.HaploDiploidyMode == 1,
-                                             SharedData.Pedigree.SelfingPedigree == 1);
+    sim.ChromosomeCount =
+        ChromosomeCountFor(sim.MultipleChromosomes == 1, sim.HaploDiploidyMode == 1,
+                           SharedData.Pedigree.SelfingPedigree == 1);
 }
 
 // ---- haplo-diploidy ----

@@ -1,7 +1,7 @@
 // Which help for which state, units per set, and which model a switch asks for.
-#include <gtest/gtest.h>
-
 #include "pedigree/help_choice.h"
+
+#include <gtest/gtest.h>
 
 namespace tvl {
 namespace {
@@ -38,8 +38,8 @@ HelpState Calculation(bool editing, int sharing, int inbreeding) {
 
 TEST(ChooseHelp, TextAndButtonsFollowTheModeAndTheProgressOfTheWork) {
     const HelpCase cases[] = {
-        {"nothing filled, haplo-diploid", Simulation(0, 0, 12, true, true), false, 309, false,
-         true, 1},
+        {"nothing filled, haplo-diploid", Simulation(0, 0, 12, true, true), false, 309, false, true,
+         1},
         {"nothing filled, diploid", Simulation(0, 0, 12), false, 310, false, true, 1},
         {"nothing filled, single chromosome", Simulation(0, 0, 12, false), false, 311, false, true,
          2},
@@ -75,7 +75,7 @@ TEST(ChromosomeCountFor, FollowsTheModelHaploDiploidyAndSelfing) {
         int count;
     };
     const Case cases[] = {
-        {true, false, false, 23}, {true, true, false, 20},  {true, false, true, 20},
+        {true, false, false, 23}, {true, true, false, 20},   {true, false, true, 20},
         {true, true, true, 20},   {false, false, false, 32}, {false, true, false, 32},
         {false, false, true, 32},
     };
@@ -90,8 +90,8 @@ TEST(AsksOtherModel, OnlyTheItemOfTheOtherModelOrTheHelpButton) {
         bool multiple, asks;
     };
     const Case cases[] = {
-        {142, 142, true, true},  {141, 141, true, false}, {141, 141, false, true},
-        {142, 142, false, false}, {900, 890, true, true}, {900, 890, false, true},
+        {142, 142, true, true},   {141, 141, true, false}, {141, 141, false, true},
+        {142, 142, false, false}, {900, 890, true, true},  {900, 890, false, true},
         {900, 1000, true, false},
     };
     for (const Case& c : cases)

@@ -1,10 +1,12 @@
 // The chromosome model, haplo-diploidy, entering the editor and the context help, driven
 // through the main window's menus and buttons with scripted modal windows.
+#include "pedigree/modes_help.h"
+
 #include <map>
 
 #include "app/pedigree_windows.h"
-#include "pedigree/modes_help.h"
 #include "app/window_handlers.h"
+#include "classlib/fonts.h"
 #include "classlib/windowed_controls.h"
 #include "pedigree/pedigree_procedures.h"
 #include "tests/app/frame_fixture.h"
@@ -19,8 +21,9 @@ namespace {
 struct ItemView {
     std::string text;
     bool visible = false;
-    int left = 0, top = 0;
+    int left = 0, top = 0, width = 0;
     QColor colour;
+    FontSpec font;
 };
 
 struct WindowView {
@@ -74,9 +77,10 @@ class ModesHelpTest : public test::FrameTest {
         FrameTest::SetUp();
         for (int id : {314, 315, 399})
             if (!FindWindowDefinition(id))
-                RegisterWindow(id, id == 314   ? [] { return StandIn(314); }
-                                   : id == 315 ? [] { return StandIn(315); }
-                                               : [] { return StandIn(399); });
+                RegisterWindow(
+                    id, id == 314   ? [] { return StandIn(314); }
+                        : id == 315 ? [] { return StandIn(315); }
+                                    : [] { return StandIn(399); });
         TestSeams().modalResponder = [this](TForm& form) { return Respond(form); };
     }
 
@@ -176,8 +180,13 @@ class ModesHelpTest : public test::FrameTest {
             auto* item = qobject_cast<TControl*>(form.component(i));
             if (!item || item->tag() == 0 || view.items.count(item->tag())) continue;
             auto* memo = qobject_cast<TMemo*>(item);
-            view.items[item->tag()] = {memo ? memo->text() : item->caption(), item->visible(),
-                                       item->left(), item->top(), item->fontColor()};
+            view.items[item->tag()] = {memo ? memo->text() : item->caption(),
+                                       item->visible(),
+                                       item->left(),
+                                       item->top(),
+                                       item->width(),
+                                       item->fontColor(),
+                                       item->font()};
         }
         views.push_back(view);
         if (form.tag() == 314 && moreButton) {
@@ -329,8 +338,8 @@ TEST_F(ModesHelpTest, HaploDiploidyOnAfterItsNoticeAndOffAfterAQuestion) {
 TEST_F(ModesHelpTest, EnteringTheEditorOffersOnlyFinishEditingAndItsOwnUndo) {
     struct Case {
         int tool;
-        int steps;      // steps in the editor's undo list
-        int lastKind;   // kind of the last one
+        int steps;     // steps in the editor's undo list
+        int lastKind;  // kind of the last one
         const char* undo;
     };
     const Case cases[] = {
@@ -424,12 +433,16 @@ TEST_F(ModesHelpTest, ColourLegendSpellsColoursInTheFounderColours) {
     const WindowView& legend = View(311);
     EXPECT_EQ(legend[40].text, TextResource(333));
     EXPECT_EQ(legend[60].text, "The use of");
+    // The heading and the word stand on one line, the heading clear of the first letter.
+    EXPECT_LE(TextWidth(legend[60].font, legend[60].text), legend[60].width);
+    EXPECT_LE(legend[60].left + legend[60].width, legend[61].left);
     const std::string word = "colours";
     for (int i = 1; i <= 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(legend[60 + i].text, i <= 7 ? word.substr(i - 1, 1) : "");
         EXPECT_EQ(legend[60 + i].left, 8 * i + 79);
         EXPECT_EQ(legend[60 + i].top, 15);
+        EXPECT_LE(TextWidth(legend[60 + i].font, legend[60 + i].text), legend[60 + i].width);
         EXPECT_EQ(legend[60 + i].colour, ScreenColour(SharedData.Colours.ColourTable[i]));
     }
     EXPECT_NE(legend[61].colour, legend[62].colour);
