@@ -177,16 +177,6 @@ void DragDescentLine(std::int32_t parent) {
 
 // ---- moving an individual ----
 
-// The visible part of the main window's client area.
-Rect ClientArea() {
-    ToolboxCall(tbGetWindowInfo, MainId());
-    const Rect outer = ToolboxGlobals.ItemRect;
-    Rect area{0, 0, outer.right - outer.left, outer.bottom - outer.top};
-    area.right = std::min(area.right, ToolboxProgram.UsableWidth);
-    area.bottom = std::min(area.bottom, ToolboxProgram.UsableHeight);
-    return area;
-}
-
 void DrawMovingOutline(const Rect& R, bool draw) {
     const PedigreeData& ped = Ped();
     const std::int32_t i = Editor().CurrentIndividual;
@@ -211,7 +201,7 @@ void MoveLimits() {
 
 void MoveIndividual() {
     const std::int32_t i = Editor().CurrentIndividual;
-    const Rect area = ClientArea();
+    const Rect area = MainClientArea();
     FindMainItem(DrawingAreaItem);
     SharedData.Simulation.SuppressRepaint = 1;
     MouseIsDown = 1;

@@ -61,6 +61,12 @@ void LetMessagesRun() {
     TApplication::instance().waitForMessages(scripted ? 0 : 15);
 }
 
+Rect MainClientArea() {
+    TForm* window = MainForm();
+    if (!window) return Rect{};
+    return Rect{0, 0, window->clientWidth(), window->clientHeight()};
+}
+
 // ---- drawing over the main window ----
 
 void SketchLine(Point from, Point to, std::int32_t penWidth, bool black) {

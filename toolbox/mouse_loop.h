@@ -18,6 +18,9 @@ bool MouseLoopGoesOn();
 // Lets the class library handle pending messages (waiting a little for them).
 void LetMessagesRun();
 
+// The main window's client area in its own coordinates: (0, 0, client width, client height).
+Rect MainClientArea();
+
 // ---- drawing over the main window (client coordinates), on the layer of CopyBits ----
 
 // A line of the pen width, black or white.

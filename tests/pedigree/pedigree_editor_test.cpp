@@ -1,0 +1,271 @@
+// The pedigree editor on the offscreen main window: tools, adding, lines, moves, selection.
+#include <gtest/gtest.h>
+
+#include "app/command_menus.h"
+#include "app/main_window.h"
+#include "editor_fixture.h"
+#include "pedigree/cut_undo.h"
+
+namespace tvl {
+namespace {
+
+using test::EditorTest;
+
+const PedigreeData& Ped() {
+    return SharedData.Pedigree;
+}
+
+Rect BoxAround(Point p) {
+    return {p.h - 16, p.v - 16, p.h + 16, p.v + 16};
+}
+
+// ---- tools ----
+
+TEST_F(EditorTest, ToolImagesFollowTheHighlight) {
+    auto shown = [this](int tag) { return Item(211, tag)->visible(); };
+    EXPECT_TRUE(shown(315));
+    EXPECT_FALSE(shown(311));
+    Command(312, 211);
+    EXPECT_EQ(SharedData.Editor.EditorTools[2], 1);
+    EXPECT_EQ(SharedData.Editor.EditorTools[1], 0);
+    EXPECT_TRUE(shown(316) && shown(311) && !shown(312) && !shown(315));
+    Command(316, 211);  // the highlighted image takes the highlight off
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(SharedData.Editor.EditorTools[i], 0);
+    EXPECT_TRUE(shown(312) && !shown(316));
+    EXPECT_FALSE(Enabled(134));
+}
+
+// ---- adding ----
+
+TEST_F(EditorTest, AddsFemalesAndMalesAtTheMouse) {
+    AddAt(1, {100, 80});
+    AddAt(2, {200, 90});
+    ASSERT_EQ(Ped().IndividualCount, 2);
+    EXPECT_EQ(Ped().IndividualSex[1], Female);
+    EXPECT_EQ(Ped().IndividualSex[2], Male);
+    EXPECT_EQ(Ped().IndividualBox[2], BoxAround({200, 90}));
+    TControl* symbol = Item(322);
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_TRUE(symbol->visible());
+    EXPECT_EQ(symbol->left(), 184);
+    EXPECT_EQ(symbol->top(), 74);
+    EXPECT_EQ(Caption(170), "Undo Add male");
+    EXPECT_TRUE(Enabled(170));
+    EXPECT_EQ(Ped().PedigreeEdited, 1);
+    EXPECT_TRUE(SoundPedigree());
+}
+
+TEST_F(EditorTest, ThirtyThirdIndividualIsRefused) {
+    for (int i = 1; i <= 32; ++i) AddAt(1 + i % 2, {40 + (i % 8) * 60, 40 + (i / 8) * 60});
+    alerts.clear();
+    AddAt(1, {600, 400});
+    EXPECT_EQ(Ped().IndividualCount, 32);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].second, "Sorry.  No more individuals possible.");
+    EXPECT_EQ(SharedData.Editor.numindivlines, 32);
+}
+
+TEST_F(EditorTest, CanvasClicksAddOnlyInsideTheEditor) {
+    SharedData.Editor.EditingPedigree = 0;
+    SetToolState(2);
+    MouseAt({100, 100});
+    Command(850, 753);
+    EXPECT_EQ(Ped().IndividualCount, 0);
+    SharedData.Editor.EditingPedigree = 1;
+    Command(850, 753);
+    EXPECT_EQ(Ped().IndividualCount, 1);
+    EXPECT_EQ(Ped().IndividualSex[1], Male);
+}
+
+// ---- descent lines ----
+
+class EditorLineTest : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        AddAt(1, {100, 60});   // 1 mother
+        AddAt(2, {200, 60});   // 2 father
+        AddAt(1, {150, 160});  // 3 child
+    }
+};
+
+TEST_F(EditorLineTest, DraggedLineLinksParentToOffspring) {
+    DrawLine(1, {150, 160});
+    EXPECT_EQ(Ped().IndividualParents[3][1], 1);
+    EXPECT_EQ(Ped().offnum[1], 1);
+    EXPECT_EQ(Caption(170), "Undo Add descent line");
+    EXPECT_EQ(SharedData.Simulation.SuppressRepaint, 0);
+    EXPECT_EQ(MouseIsDown, 0);
+    EXPECT_TRUE(SoundPedigree());
+}
+
+TEST_F(EditorLineTest, RefusedLinesChangeNothing) {
+    DrawLine(2, {150, 160});
+    struct Case {
+        const char* name;
+        int parent;
+        Point drop;
+        const char* notice;
+    } cases[] = {
+        {"second father", 2, {150, 160}, "That individual already has a male parent"},
+        {"drop on nothing", 1, {400, 300}, nullptr},
+        {"drop upwards", 3, {100, 60}, nullptr},
+    };
+    for (const Case& c : cases) {
+        notices.clear();
+        const PedigreeData before = Ped();
+        DrawLine(c.parent, c.drop);
+        EXPECT_EQ(Ped().IndividualParents, before.IndividualParents) << c.name;
+        EXPECT_EQ(Ped().offnum, before.offnum) << c.name;
+        if (c.notice) {
+            ASSERT_EQ(notices.size(), 1u) << c.name;
+            EXPECT_EQ(notices[0].first, 290);
+            EXPECT_EQ(notices[0].second, c.notice);
+        } else {
+            EXPECT_TRUE(notices.empty()) << c.name;
+        }
+    }
+}
+
+TEST_F(EditorLineTest, DropOnABoxStartingAtTheParentsBottomLinksNothing) {
+    // Parent 2's bottom edge is at 76.
+    SetToolState(4);
+    SharedData.Pedigree.IndividualBox[3] = Rect{134, 76, 166, 108};
+    DrawLine(2, {150, 90});
+    EXPECT_EQ(Ped().IndividualParents[3][2], 0);
+    SharedData.Pedigree.IndividualBox[3] = Rect{134, 77, 166, 109};
+    DrawLine(2, {150, 90});
+    EXPECT_EQ(Ped().IndividualParents[3][2], 2);
+}
+
+// ---- moves ----
+
+TEST_F(EditorLineTest, MoveStaysBetweenRelativesAndInsideTheWindow) {
+    DrawLine(1, {150, 160});
+    SetToolState(4);
+    const int clientWidth = main->clientWidth(), clientHeight = main->clientHeight();
+    struct Case {
+        const char* name;
+        int individual;
+        Point to;
+        Rect expected;
+    } cases[] = {
+        {"mother down onto her child", 1, {100, 200}, Rect{84, 44, 116, 76}},
+        {"child up past its mother", 3, {150, 70}, Rect{134, 144, 166, 176}},
+        {"founder up off the window", 2, {200, -50}, Rect{184, 44, 216, 76}},
+        {"off the right edge", 2, {clientWidth + 50, 60}, Rect{184, 44, 216, 76}},
+        {"off the bottom edge", 3, {150, clientHeight + 80}, Rect{134, 144, 166, 176}},
+        {"sideways", 3, {300, 170}, Rect{284, 154, 316, 186}},
+    };
+    for (const Case& c : cases) {
+        const Rect box = Ped().IndividualBox[c.individual];
+        const Point from{box.left + 16, box.top + 16};
+        Drag(from, {c.to});
+        ClickSymbol(c.individual);
+        EXPECT_EQ(Ped().IndividualBox[c.individual], c.expected) << c.name;
+        const Rect& R = Ped().IndividualBox[c.individual];
+        EXPECT_TRUE(R.left >= 0 && R.top >= 0 && R.right <= clientWidth && R.bottom <= clientHeight)
+            << c.name;
+    }
+    EXPECT_EQ(Item(323)->left(), 284);
+    EXPECT_EQ(Caption(170), "Undo");
+    EXPECT_FALSE(Enabled(170));
+    EXPECT_EQ(SharedData.Editor.numindivlines, 0);
+}
+
+TEST_F(EditorLineTest, MoveHeldAtTheOffspringsTopByStepwiseDrag) {
+    DrawLine(1, {150, 160});
+    SetToolState(4);
+    // The mother's bottom may reach the child's top (144) but not cross it.
+    Drag({100, 60}, {{100, 100}, {100, 128}, {100, 129}, {100, 140}});
+    ClickSymbol(1);
+    EXPECT_EQ(Ped().IndividualBox[1].bottom, 144);
+}
+
+TEST_F(EditorLineTest, SymbolClickWithAnAddToolMovesAndHighlightsAdjust) {
+    SetToolState(1);
+    Drag({150, 160}, {{170, 170}});
+    ClickSymbol(3);
+    EXPECT_EQ(SharedData.Editor.EditorTools[4], 1);
+    EXPECT_EQ(SharedData.Editor.EditorTools[1], 0);
+    EXPECT_EQ(Ped().IndividualBox[3], BoxAround({170, 170}));
+    EXPECT_EQ(Ped().IndividualCount, 3);
+}
+
+// ---- selection for cutting ----
+
+TEST_F(EditorLineTest, SelectionMarkersAndCutCaption) {
+    DrawLine(1, {150, 160});
+    SetToolState(5);  // Add female off: no tool
+    SetToolState(7);
+    SetToolState(8);
+    for (int i = 1; i <= 4; ++i) SharedData.Editor.EditorTools[i] = 0;
+
+    ClickSymbol(3);
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 3);
+    ASSERT_NE(Item(781), nullptr);
+    EXPECT_EQ(Item(781)->left(), Ped().IndividualBox[3].left + 12);
+    EXPECT_EQ(Caption(171), "Cut individual");
+    EXPECT_TRUE(Enabled(171));
+    EXPECT_FALSE(Enabled(170));
+
+    ClickSymbol(2);  // not a parent of 3: the marker moves
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 2);
+    EXPECT_EQ(Item(781)->left(), Ped().IndividualBox[2].left + 12);
+    ClickSymbol(2);  // again: no selection
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 0);
+    EXPECT_EQ(Item(781), nullptr);
+    EXPECT_FALSE(Enabled(171));
+
+    ClickSymbol(3);
+    ClickSymbol(1);  // its mother: a descent line
+    EXPECT_EQ(SharedData.Editor.CutSelectionSecond, 1);
+    EXPECT_NE(Item(782), nullptr);
+    EXPECT_EQ(Caption(171), "Cut descent line");
+    ClickSymbol(2);  // a third individual changes nothing
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 3);
+    EXPECT_EQ(SharedData.Editor.CutSelectionSecond, 1);
+    ClickSymbol(3);  // dropping the first keeps the other as the first
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 1);
+    EXPECT_EQ(SharedData.Editor.CutSelectionSecond, 0);
+    EXPECT_EQ(Item(782), nullptr);
+    ASSERT_NE(Item(781), nullptr);
+    EXPECT_EQ(Item(781)->left(), Ped().IndividualBox[1].left + 12);
+    EXPECT_EQ(Caption(171), "Cut individual");
+}
+
+TEST_F(EditorLineTest, ClickOnAMarkerDropsItsIndividual) {
+    DrawLine(1, {150, 160});
+    Command(317, 211);  // Line off
+    ClickSymbol(3);
+    ClickSymbol(1);
+    Command(781, 753);
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 1);
+    EXPECT_EQ(SharedData.Editor.CutSelectionSecond, 0);
+    Command(781, 753);
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 0);
+    EXPECT_EQ(Item(781), nullptr);
+}
+
+// A double-click runs the double-click handler, then the second press.
+TEST_F(EditorLineTest, DoubleClickOnTheTemplateSymbol) {
+    auto doubleClick = [this] {
+        ClickSymbol(1);
+        SymbolDoubleClicked(321);
+        ClickSymbol(1);
+    };
+    Command(318, 211);  // no tool
+    for (int i = 1; i <= 4; ++i) SharedData.Editor.EditorTools[i] = 0;
+    doubleClick();
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 1);
+
+    CancelPendingCut();
+    SetToolState(4);
+    MouseAt({100, 60});
+    doubleClick();
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(SharedData.Editor.EditorTools[i], 0);
+    EXPECT_EQ(SharedData.Editor.CutSelectionFirst, 0);
+}
+
+}  // namespace
+}  // namespace tvl
