@@ -5,14 +5,12 @@
 #include <map>
 
 #include "app/pedigree_windows.h"
-#include "app/window_handlers.h"
 #include "classlib/fonts.h"
 #include "classlib/windowed_controls.h"
 #include "pedigree/pedigree_procedures.h"
 #include "tests/app/frame_fixture.h"
 #include "toolbox/string_table.h"
 #include "toolbox/text_resources.h"
-#include "toolbox/window_factory.h"
 
 namespace tvl {
 namespace {
@@ -32,33 +30,6 @@ struct WindowView {
     const ItemView& operator[](int tag) const { return items.at(tag); }
 };
 
-// Windows that another part of the program defines; plain ones stand in until it does.
-WindowDefinition StandIn(int id) {
-    WindowDefinition window;
-    window.id = id;
-    window.clientWidth = 400;
-    window.clientHeight = 300;
-    auto add = [&](ComponentClass kind, int tag, int top, NotifyHandler onClick = nullptr) {
-        ControlDefinition control;
-        control.kind = kind;
-        control.tag = tag;
-        control.left = 10;
-        control.top = top;
-        control.width = 300;
-        control.height = 20;
-        control.onClick = onClick;
-        window.controls.push_back(control);
-    };
-    add(ComponentClass::Bevel, 0, 0);
-    add(ComponentClass::Memo, 40, 10);
-    add(ComponentClass::Label, 41, 40);
-    add(ComponentClass::Label, 42, 70);
-    add(ComponentClass::Button, 61, 100, w314::C8_MoreClick);
-    add(ComponentClass::Button, 62, 130, w314::C9_MoreClick);
-    add(ComponentClass::Button, 1000, 160);
-    return window;
-}
-
 // The TEXT as a memo shows it, with plain line breaks.
 std::string TextResource(int id) {
     std::string text = AssembleTextResource(TextDirectoryPosition(id));
@@ -75,12 +46,6 @@ class ModesHelpTest : public test::FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        for (int id : {314, 315, 399})
-            if (!FindWindowDefinition(id))
-                RegisterWindow(
-                    id, id == 314   ? [] { return StandIn(314); }
-                        : id == 315 ? [] { return StandIn(315); }
-                                    : [] { return StandIn(399); });
         TestSeams().modalResponder = [this](TForm& form) { return Respond(form); };
     }
 
@@ -191,11 +156,9 @@ class ModesHelpTest : public test::FrameTest {
         views.push_back(view);
         if (form.tag() == 314 && moreButton) {
             for (int i = 0; i < form.componentCount(); ++i)
-                if (form.component(i)->tag() == moreButton) {
-                    auto handler = moreButton == 61 ? w314::C8_MoreClick : w314::C9_MoreClick;
-                    handler(form.component(i));
-                    break;
-                }
+                if (auto* button = qobject_cast<TButton*>(form.component(i));
+                    button && button->tag() == moreButton)
+                    button->click();
         }
         const int hit = answers.empty() ? 1000 : answers.front();
         if (!answers.empty()) answers.pop_front();
