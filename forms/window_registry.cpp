@@ -1,6 +1,7 @@
 // Registration of every window definition with the window factory.
 #include "forms/window_registry.h"
 
+#include "forms/answer_windows.h"
 #include "forms/dialog_windows.h"
 #include "forms/editor_windows.h"
 #include "forms/help_windows.h"
@@ -17,6 +18,7 @@ void RegisterWindowDefinitions() {
     RegisterWindow(205, W205Definition);
     RegisterWindow(210, W210Definition);
     RegisterWindow(211, W211Definition);
+    RegisterWindow(220, W220Definition);
     RegisterWindow(223, W223Definition);
     RegisterWindow(225, W225Definition);
     RegisterWindow(230, W230Definition);
@@ -29,6 +31,8 @@ void RegisterWindowDefinitions() {
     RegisterWindow(314, W314Definition);
     RegisterWindow(315, W315Definition);
     RegisterWindow(335, W335Definition);
+    RegisterWindow(340, W340Definition);
+    RegisterWindow(350, W350Definition);
     RegisterWindow(399, W399Definition);
     RegisterWindow(421, W421Definition);
     RegisterWindow(753, W753Definition);
