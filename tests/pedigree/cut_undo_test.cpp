@@ -222,3 +222,66 @@ TEST_F(CutTest, ClearForgetsEverything) {
 
 }  // namespace
 }  // namespace tvl
+
+namespace tvl {
+namespace {
+
+using test::EditorTest;
+
+// Simulation: the transfer log, popped by Undo.
+class TransferUndoTest : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        SharedData.Editor.EditingPedigree = 0;
+        TakePedigree(*test::MakePedigree({{1, test::Box(100, 20), 0, 0, {3}},
+                                          {2, test::Box(200, 20), 0, 0, {3}},
+                                          {2, test::Box(150, 120), 1, 2, {}}}),
+                     SharedData.Pedigree);
+        RedrawIndividualSymbols();
+        SharedData.App.SimulationMode = 1;
+        for (int i = 1; i <= 2; ++i) SharedData.Simulation.SetPresent[i].fill(1);
+        ToolboxCall(tbMenuItem, 0, 170, 2, 1);
+        ShowMainItem(910);
+        ShowMainItem(920);
+    }
+    void Transfer(int child, int set) {
+        SimulationState& sim = SharedData.Simulation;
+        sim.SetPresent[child][set] = 1;
+        sim.TransferCount += 1;
+        sim.TransferChild[sim.TransferCount] = child;
+        sim.TransferSet[sim.TransferCount] = set;
+    }
+};
+
+TEST_F(TransferUndoTest, UndoTakesBackTheLastTransfer) {
+    const SimulationState& sim = SharedData.Simulation;
+    Transfer(3, 1);
+    Transfer(3, 2);
+    Command(170, 753);
+    EXPECT_EQ(sim.TransferCount, 1);
+    EXPECT_EQ(sim.SetPresent[3][2], 0);
+    EXPECT_EQ(sim.SetPresent[3][1], 1);
+    EXPECT_TRUE(Enabled(170));
+    EXPECT_FALSE(Shown(910));
+    EXPECT_FALSE(Shown(920));
+    Command(170, 753);
+    EXPECT_EQ(sim.TransferCount, 0);
+    EXPECT_EQ(sim.SetPresent[3][1], 0);
+    EXPECT_FALSE(Enabled(170));
+    Command(170, 753);  // an empty log: nothing happens
+    EXPECT_EQ(sim.TransferCount, 0);
+    EXPECT_EQ(SharedData.Pedigree.IndividualCount, 3);
+}
+
+TEST_F(TransferUndoTest, HaploidMaleLosesBothCopies) {
+    SharedData.Simulation.HaploDiploidyMode = 1;
+    Transfer(3, 1);
+    SharedData.Simulation.SetPresent[3][2] = 1;  // the haploid male's copy
+    Command(170, 753);
+    EXPECT_EQ(SharedData.Simulation.SetPresent[3][1], 0);
+    EXPECT_EQ(SharedData.Simulation.SetPresent[3][2], 0);
+}
+
+}  // namespace
+}  // namespace tvl

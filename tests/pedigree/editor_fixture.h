@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -64,7 +65,8 @@ class EditorTest : public FrameTest {
 
     std::deque<std::pair<Point, bool>> script;
     std::vector<std::pair<int, std::string>> notices;  // window and label 41
-    int modalHit = 1000;
+    // The hit that ends a modal run of a window; 1000 (OK) when none is given.
+    std::map<int, int> modalHits;
 
   private:
     PointerState NextPointer() {
@@ -79,6 +81,8 @@ class EditorTest : public FrameTest {
             if (auto* item = qobject_cast<TControl*>(form.component(i)); item && item->tag() == 41)
                 label = item->caption();
         notices.emplace_back(form.tag(), label);
+        const auto given = modalHits.find(form.tag());
+        const int modalHit = given == modalHits.end() ? 1000 : given->second;
         if (modalHit == 1000) return mrOk;
         for (int i = 0; i < form.componentCount(); ++i)
             if (form.component(i)->tag() == modalHit) DialogClick(form.component(i));

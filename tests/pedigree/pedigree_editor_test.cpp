@@ -269,3 +269,35 @@ TEST_F(EditorLineTest, DoubleClickOnTheTemplateSymbol) {
 
 }  // namespace
 }  // namespace tvl
+
+namespace tvl {
+namespace {
+
+using test::EditorTest;
+
+// Finish editing of a pedigree without lines: Discard closes the editor, and a click on the
+// drawing area then adds nobody; Edit keeps the editor with the Line tool, which adds nobody.
+TEST_F(EditorTest, DrawingAreaAddsOnlyWithAnAddToolInTheEditor) {
+    struct Route {
+        const char* name;
+        int hit;
+        byte editing;
+    } routes[] = {{"Discard", 991, 0}, {"Edit", 1000, 1}};
+    for (const Route& route : routes) {
+        SetUp();
+        AddAt(1, {100, 60});
+        AddAt(1, {200, 60});
+        modalHits[225] = route.hit;
+        Command(930, 753);
+        EXPECT_EQ(SharedData.Editor.EditingPedigree, route.editing) << route.name;
+        const int count = SharedData.Pedigree.IndividualCount;
+        MouseAt({400, 300});
+        Command(850, 753);
+        EXPECT_EQ(SharedData.Pedigree.IndividualCount, count) << route.name;
+        TearDown();
+    }
+    SetUp();
+}
+
+}  // namespace
+}  // namespace tvl
