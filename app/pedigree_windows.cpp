@@ -12,6 +12,7 @@
 #include "pedigree/pedigree_notices.h"
 #include "pedigree/pedigree_procedures.h"
 #include "studies/calculation_procedures.h"
+#include "studies/founder_genotypes.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/random.h"
 #include "toolbox/string_table.h"
@@ -217,6 +218,7 @@ void ShowPedigreeForMode() {
     LayOutGenerations(ped.IndividualBox, SimulationLayout);
     RedrawIndividualSymbols();
     if (ped.CousinPedigree) ComputeInbreedingTerms();
+    AssignFounderColours();
     tvl::DrawDescentLines();
     ShowThumbnail();
 }

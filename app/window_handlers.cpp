@@ -2,6 +2,7 @@
 #include "app/window_handlers.h"
 
 #include "pedigree/modes_help.h"
+#include "studies/colour_window.h"
 #include "toolbox/toolbox_globals.h"
 
 namespace tvl {
@@ -190,9 +191,9 @@ void C22_ShowanswerClick(TComponent* sender) {
 // ---- direct handlers: the window stays open ----
 
 namespace w250 {
-// The swatch picking is added when the colour window is built.
 void C4_LabelClick(TComponent* sender) {
     ToolboxGlobals.ItemHit = sender->tag();
+    PickSwatchColour();
 }
 }  // namespace w250
 

@@ -7,6 +7,7 @@
 #include "forms/help_windows.h"
 #include "forms/notice_windows.h"
 #include "forms/study_windows.h"
+#include "forms/w250.h"
 #include "forms/w753.h"
 #include "toolbox/toolbox_globals.h"
 
@@ -23,6 +24,7 @@ void RegisterWindowDefinitions() {
     RegisterWindow(225, W225Definition);
     RegisterWindow(230, W230Definition);
     RegisterWindow(240, W240Definition);
+    RegisterWindow(250, W250Definition);
     RegisterWindow(260, W260Definition);
     RegisterWindow(290, W290Definition);
     RegisterWindow(300, W300Definition);

@@ -1,0 +1,174 @@
+// The colour window: swatch places, picking colours, OK, Cancel and the start colours.
+#include "studies/colour_window.h"
+
+#include <QColor>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/window_handlers.h"
+#include "classlib/windowed_controls.h"
+#include "studies/founder_sets.h"
+#include "tests/app/frame_fixture.h"
+#include "toolbox/toolbox_ops.h"
+
+namespace tvl {
+namespace {
+
+TEST(SwatchPlaces, TwoColumnsOfSixAndEdgesCount) {
+    const std::pair<int, Rect> places[] = {{1, {10, 35, 140, 45}},
+                                           {6, {10, 105, 140, 115}},
+                                           {7, {150, 35, 280, 45}},
+                                           {12, {150, 105, 280, 115}}};
+    Array1<Rect, 24> swatches;
+    for (int k = 1; k <= SwatchCount; ++k) swatches[k] = SwatchRectOf(k);
+    for (auto [k, r] : places) EXPECT_EQ(swatches[k], r) << k;
+
+    const std::pair<Point, int> hits[] = {{{10, 35}, 1},    {{140, 45}, 1},  {{141, 40}, 0},
+                                          {{20, 49}, 2},    {{20, 47}, 0},   {{150, 105}, 12},
+                                          {{280, 115}, 12}, {{281, 115}, 0}, {{5, 5}, 0}};
+    for (auto [p, k] : hits) EXPECT_EQ(SwatchAt(swatches, p), k) << p.h << "," << p.v;
+
+    EXPECT_EQ(SwatchColourNumber(11), 11);
+    EXPECT_EQ(SwatchColourNumber(12), 13);
+}
+
+// What the student does while window 250 runs.
+struct Visit {
+    int swatch = 0;  // 0: no click on the image; -1: a click beside every swatch
+    std::optional<QColor> chosen;
+    bool revert = false;
+    int end = 1000;
+};
+
+class ColourWindowTest : public test::FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        TestSeams().colourDialog = [this](QColor) {
+            ++dialogs;
+            frameShownDuringDialog = FrameItem() && FrameItem()->visible();
+            if (FrameItem()) frameAt = Point{FrameItem()->left(), FrameItem()->top()};
+            return visit.chosen;
+        };
+        TestSeams().modalResponder = [this](TForm& form) { return Run(form); };
+    }
+
+    TControl* FrameItem() { return Item(ColourWindow, 40); }
+
+    int Run(TForm& form) {
+        ++runs;
+        EXPECT_EQ(form.tag(), ColourWindow);
+        modelDuringRun = {SharedData.Simulation.MultipleChromosomes,
+                          SharedData.Simulation.ChromosomeCount};
+        for (int i = 0; i < form.componentCount(); ++i) {
+            auto* control = qobject_cast<TControl*>(form.component(i));
+            if (!control) continue;
+            captions[control->tag()] = control->caption();
+            if (control->tag() == 30) {
+                auto* box = static_cast<TCheckBox*>(control);
+                startedChecked = box->checked();
+                box->setChecked(visit.revert);
+            }
+            if (control->tag() == 40) frameHiddenAtStart = !control->visible();
+        }
+        if (visit.swatch != 0) ClickSwatch(form);
+        return visit.end == 1000 ? mrOk : mrCancel;
+    }
+
+    void ClickSwatch(TForm& form) {
+        const Rect r = visit.swatch > 0 ? SwatchRectOf(visit.swatch) : Rect{141, 40, 149, 44};
+        const QPoint global = form.clientToGlobal(QPoint(r.left + 2, r.bottom - 2));
+        TestSeams().pointer = [global] { return PointerState{global, false}; };
+        for (int i = 0; i < form.componentCount(); ++i)
+            if (auto* image = qobject_cast<TControl*>(form.component(i));
+                image && image->tag() == 60)
+                w250::C4_LabelClick(image);
+    }
+
+    static RGBColor Rgb(const QColor& c) {
+        return {c.red() * 256, c.green() * 256, c.blue() * 256};
+    }
+
+    Visit visit;
+    int runs = 0, dialogs = 0;
+    bool startedChecked = true, frameHiddenAtStart = false, frameShownDuringDialog = false;
+    Point frameAt;
+    std::pair<int, int> modelDuringRun{-1, -1};
+    std::map<int, std::string> captions;
+};
+
+TEST_F(ColourWindowTest, OpensWithItsTextsAndTheSingleChromosomeDrawing) {
+    SharedData.Simulation.MultipleChromosomes = 1;
+    SharedData.Simulation.ChromosomeCount = 20;
+    ChooseColours();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(captions[22], " Click on a chromosome to change colour");
+    EXPECT_EQ(captions[30], " Revert to original colours");
+    EXPECT_FALSE(startedChecked);
+    EXPECT_TRUE(frameHiddenAtStart);
+    EXPECT_EQ(modelDuringRun, (std::pair<int, int>{0, 23}));
+    EXPECT_EQ(SharedData.Simulation.MultipleChromosomes, 1);
+    EXPECT_EQ(SharedData.Simulation.ChromosomeCount, 20);
+    EXPECT_EQ(FindWindow(ColourWindow), nullptr);
+    for (int k = 1; k <= SwatchCount; ++k)
+        EXPECT_EQ(SharedData.Colours.SwatchRect[k], SwatchRectOf(k)) << k;
+}
+
+TEST_F(ColourWindowTest, PickedColourGoesToTheSwatchsNumbersOnOk) {
+    struct Case {
+        int swatch;
+        std::vector<int> numbers;  // the colour numbers that change
+    };
+    const Case cases[] = {{1, {1}}, {7, {7}}, {11, {11, 12}}, {12, {13, 14}}};
+    const QColor picked(12, 200, 77);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swatch);
+        const ColourTableType before = SharedData.Colours.ColourTable;
+        visit = Visit{c.swatch, picked, false, 1000};
+        dialogs = 0;
+        ChooseColours();
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_TRUE(frameShownDuringDialog);
+        const Rect r = SwatchRectOf(c.swatch);
+        EXPECT_EQ(frameAt, (Point{r.left + 8, r.top - 5}));
+        for (int n = 1; n <= 24; ++n) {
+            const bool changes =
+                std::find(c.numbers.begin(), c.numbers.end(), n) != c.numbers.end();
+            EXPECT_EQ(SharedData.Colours.ColourTable[n], changes ? Rgb(picked) : before[n]) << n;
+        }
+        SharedData.Colours.ColourTable = before;
+    }
+}
+
+TEST_F(ColourWindowTest, CancelAndMissedClicksChangeNothing) {
+    const Visit visits[] = {
+        {3, QColor(1, 2, 3), false, 990},    // picked, then Cancel
+        {3, QColor(1, 2, 3), true, 990},     // revert checked, then Cancel
+        {3, std::nullopt, false, 1000},      // the colour dialog cancelled
+        {-1, QColor(1, 2, 3), false, 1000},  // a click between the columns
+    };
+    for (int n = 1; n <= 14; ++n) SharedData.Colours.ColourTable[n] = RGBColor{n, 0, 0};
+    const ColourTableType before = SharedData.Colours.ColourTable;
+    for (const Visit& v : visits) {
+        visit = v;
+        dialogs = 0;
+        ChooseColours();
+        EXPECT_EQ(SharedData.Colours.ColourTable, before);
+        EXPECT_EQ(dialogs, v.swatch > 0 ? 1 : 0);
+        EXPECT_EQ(FindWindow(ColourWindow), nullptr);
+    }
+}
+
+TEST_F(ColourWindowTest, RevertWithOkRestoresTheStartColours) {
+    for (int n = 1; n <= 14; ++n) SharedData.Colours.ColourTable[n] = RGBColor{n, n, n};
+    visit = Visit{5, QColor(9, 9, 9), true, 1000};
+    ChooseColours();
+    for (int n = 1; n <= 14; ++n)
+        EXPECT_EQ(SharedData.Colours.ColourTable[n], SharedData.Colours.DefaultColours[n]) << n;
+    EXPECT_EQ(SharedData.Colours.ColourTable[2], (RGBColor{-32001, 0, -32001}));
+}
+
+}  // namespace
+}  // namespace tvl
