@@ -3,6 +3,10 @@
 
 namespace tvl {
 
+void OpenAnswerWindow(std::int32_t) {
+    // Filled when the simulation answer window is built.
+}
+
 void AnswerHelp() {
     // Filled when the simulation answer window is built.
 }

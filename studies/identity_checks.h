@@ -5,6 +5,8 @@
 
 namespace tvl {
 
+// Opens window 342 for a pair (kind 1) or an individual (kind 2).
+void OpenAnswerWindow(std::int32_t kind);
 // "?" of window 342.
 void AnswerHelp();
 // "Next" of window 342 once the answer has been checked.

@@ -11,12 +11,36 @@ void SharingStudy(std::int32_t stage);
 // Stage 0 starts an inbreeding study or finishes the running one; the other stages
 // take a click in simulation mode.
 void InbreedingStudy(std::int32_t stage);
-// Back to choosing a pair in a running gene-sharing study.
+
+// The common start of every study: the study bar, the letters and the inbreeding terms.
+void OpenStudyWindow();
+// Back to choosing the first individual of a pair (simulation).
+void RestartFirstChoice();
+// Back to choosing a pair in a running gene-sharing study (calculation).
 void RestartPairChoice();
+// After a pair that does not fit the guided tour: the choice always restarts.
+bool TourPairReset();
+// Simulation pair study: only the units that the pair shares stay visible; the prompt says
+// whether any is shared.
+void ShowIdenticalChromosomes();
 
 // Whether the introduction to measuring gene sharing (window 400) comes before a gene-sharing
 // study starts: at most twice a run, and never under haplo-diploidy, on the coancestry scale
 // or once the tutorial has been seen.
 bool SharingIntroductionDue();
+
+// ---- shared with the tracing of pathways ----
+
+// The study bar's prompt := string-list item index of group.
+void ShowStudyPrompt(std::int32_t group, std::int32_t index);
+// Frames individual i with marker 777, 778 or 779 and shows it.
+void PlaceStudyMarker(std::int32_t marker, std::int32_t i);
+// The individual that the clicked symbol or marker (ItemHit) stands for; 0 when none. A
+// marker stands for the individual it was last placed around.
+std::int32_t ClickedIndividual();
+// Window 335 with the TEXT: true for "Continue", false for "Go back".
+bool AskCoancestryQuestion(std::int32_t textId);
+// Whether i or j is inbred (has a closed pathway).
+bool EitherInbred(std::int32_t i, std::int32_t j);
 
 }  // namespace tvl

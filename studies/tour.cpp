@@ -3,6 +3,11 @@
 
 namespace tvl {
 
+bool IsTourRelationship(std::int32_t, std::int32_t) {
+    // Filled when the guided tour is built.
+    return true;
+}
+
 void StartRelationshipTour() {
     // Filled when the guided tour is built.
 }

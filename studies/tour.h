@@ -5,6 +5,8 @@
 
 namespace tvl {
 
+// Whether the pair x, y fits the tour's current step; true while no tour runs.
+bool IsTourRelationship(std::int32_t x, std::int32_t y);
 // Offers the tour and, on Guide, starts its gene-sharing study.
 void StartRelationshipTour();
 // Back of the tour bar.
