@@ -5,6 +5,7 @@
 #include "forms/dialog_windows.h"
 #include "forms/editor_windows.h"
 #include "forms/help_windows.h"
+#include "forms/homozygosity_windows.h"
 #include "forms/notice_windows.h"
 #include "forms/study_windows.h"
 #include "forms/w250.h"
@@ -35,6 +36,13 @@ void RegisterWindowDefinitions() {
     RegisterWindow(335, W335Definition);
     RegisterWindow(340, W340Definition);
     RegisterWindow(350, W350Definition);
+    RegisterWindow(371, W371Definition);
+    RegisterWindow(372, W372Definition);
+    RegisterWindow(373, W373Definition);
+    RegisterWindow(374, W374Definition);
+    RegisterWindow(375, W375Definition);
+    RegisterWindow(376, W376Definition);
+    RegisterWindow(383, W383Definition);
     RegisterWindow(399, W399Definition);
     RegisterWindow(421, W421Definition);
     RegisterWindow(753, W753Definition);

@@ -11,13 +11,13 @@ Point CentreInSlot(const Rect& slot, int width, int height) {
 namespace {
 
 // The first free slot that more than half of the term's height lies over; 0 when none.
-int SlotTaking(const Array1<std::int32_t, kTableTerms>& slots, const Rect& drop,
+int SlotTaking(const Array1<std::int32_t, kTableTerms>& slotTerm, const Rect& drop,
                const std::array<Rect, kTableTerms>& slotRects) {
     const int halfHeight = (drop.bottom - drop.top) / 2;
     for (int i = 1; i <= kTableTerms; ++i) {
         Rect overlap;
         if (!SectRect(drop, slotRects[static_cast<std::size_t>(i - 1)], overlap)) continue;
-        if (halfHeight < overlap.bottom - overlap.top && slots[i] == 0) return i;
+        if (halfHeight < overlap.bottom - overlap.top && slotTerm[i] == 0) return i;
     }
     return 0;
 }
@@ -32,28 +32,28 @@ TermDrop DropTermOnTable(GenotypeTableState table, int term, const Rect& drop, c
     if (SectRect(drop, tray, overlap)) {
         result.kind = DropKind::ToTray;
         result.place = {drop.left, drop.top};
-    } else if (const int slot = SlotTaking(table.slots, drop, slotRects)) {
+    } else if (const int slot = SlotTaking(table.slotTerm, drop, slotRects)) {
         result.kind = DropKind::ToSlot;
         result.slot = slot;
         result.place = CentreInSlot(slotRects[static_cast<std::size_t>(slot - 1)],
                                     drop.right - drop.left, drop.bottom - drop.top);
-        table.slots[slot] = term;
+        table.slotTerm[slot] = term;
     } else {
         return result;
     }
     if (from != 0) {
-        table.slots[from] = 0;
+        table.slotTerm[from] = 0;
         result.freedSlot = from;
     }
     table.termSlot[term] = result.slot;
     return result;
 }
 
-TableVerdict JudgeTable(const Array1<std::int32_t, kTableTerms>& slots) {
+TableVerdict JudgeTable(const Array1<std::int32_t, kTableTerms>& slotTerm) {
     bool correct = true;
     for (int i = 1; i <= kTableTerms; ++i) {
-        if (slots[i] == 0) return TableVerdict::Open;
-        correct = correct && slots[i] == i;
+        if (slotTerm[i] == 0) return TableVerdict::Open;
+        correct = correct && slotTerm[i] == i;
     }
     return correct ? TableVerdict::Correct : TableVerdict::Incorrect;
 }

@@ -13,7 +13,7 @@ inline constexpr int kTableTerms = 8;
 
 // The slot that holds each term and the term that each slot holds, 0 for none.
 struct GenotypeTableState {
-    Array1<std::int32_t, kTableTerms>& slots;     // term in slot i
+    Array1<std::int32_t, kTableTerms>& slotTerm;  // term in slot i
     Array1<std::int32_t, kTableTerms>& termSlot;  // slot of term t
 };
 
@@ -40,6 +40,6 @@ TermDrop DropTermOnTable(GenotypeTableState table, int term, const Rect& drop, c
                          const std::array<Rect, kTableTerms>& slotRects);
 
 // Open while a slot is empty; correct when every term lies in the slot of its own number.
-TableVerdict JudgeTable(const Array1<std::int32_t, kTableTerms>& slots);
+TableVerdict JudgeTable(const Array1<std::int32_t, kTableTerms>& slotTerm);
 
 }  // namespace tvl
