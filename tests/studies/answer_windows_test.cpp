@@ -7,6 +7,7 @@
 
 #include "app/command_menus.h"
 #include "app/frame_steps.h"
+#include "classlib/input_simulation.h"
 #include "forms/dialog_controls.h"
 #include "studies/calculation_procedures.h"
 #include "studies/coefficient_entry.h"
@@ -210,6 +211,23 @@ TEST_F(AnswerWindowsTest, ClickingARowSelectsItsPathwayUnlessTheCoefficientWindo
     EXPECT_EQ(RowColour(1), Named(3));
     EXPECT_EQ(RowColour(2), Named(2));
     EXPECT_EQ(t.CurrentPathway[4], 1);
+
+    // A press on the copied pathway label of row 2 selects it; its number label does nothing.
+    TForm& list = *FindWindow(kPathList);
+    SendMouse(list, MouseAction::Press, QPoint(4, 18 + 12 + 5));
+    SendMouse(list, MouseAction::Release, QPoint(4, 18 + 12 + 5));
+    EXPECT_EQ(t.SelectedPathRow, 1);
+    SendMouse(list, MouseAction::Press, QPoint(36, 18 + 12 + 5));
+    SendMouse(list, MouseAction::Release, QPoint(36, 18 + 12 + 5));
+    EXPECT_EQ(t.SelectedPathRow, 2);
+
+    // Rows of an earlier choice are no longer in the list.
+    t.PathRowSelected = 0;
+    t.numpaths = 0;
+    t.CurrentPathLength = 0;
+    Command(42, kPathList);
+    EXPECT_EQ(t.PathRowSelected, 0);
+    EXPECT_EQ(t.CurrentPathLength, 0);
 }
 
 // ---- Done and Clue ----
@@ -406,6 +424,15 @@ TEST_F(AnswerWindowsTest, ReopenedWindowStartsFromZeroWithItsInstructions) {
     EXPECT_FALSE(Visible(kTermWindow, 11));
     EXPECT_FALSE(Visible(kTermWindow, 72));
     EXPECT_EQ(SharedData.Terms.TermEntries[5], 0);
+
+    // Released after an answer: the next choice gets a fresh window that works.
+    ToolboxCall(tbDisposeWindow, kTermWindow);
+    OpenCoefficientEntry();
+    ASSERT_NE(FindWindow(kTermWindow), nullptr);
+    EXPECT_TRUE(FindWindow(kTermWindow)->visible());
+    EXPECT_EQ(SharedData.Study.TermWindowOpen, 1);
+    Answer({{5, "2"}});
+    EXPECT_EQ(Prompt(), "Good!    Inbreeding coefficient is");
 }
 
 TEST_F(AnswerWindowsTest, FormulaWindowShowsTheStudysFormula) {
