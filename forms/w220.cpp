@@ -10,9 +10,9 @@ using namespace dialog;
 
 namespace {
 
-// Rows are written two characters per position in this font; the window measures the rows in
-// it to place the ancestor marks.
-const FontSpec kRowFont{"Courier New", 11, false};
+// Rows are written two characters per position; the window's own font is the rows' font, so
+// that the ancestor marks are placed by measuring the row's text.
+const FontSpec kRowFont{"MS Sans Serif", 11, false};
 // Wide enough for the longest pathway, fifteen positions.
 constexpr int kRowWidth = 210, kRowHeight = 12, kRowLeft = 33;
 constexpr int kRows = 30, kFirstRowTop = 18, kRowPitch = 12;

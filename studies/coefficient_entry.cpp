@@ -138,6 +138,8 @@ void OpenCoefficientEntry() {
     RedrawTracingView();
     if (study.TermWindowOpen == 0 || !FindWindow(kTermWindow)) {
         ToolboxCall(tbOpenWindow, -kTermWindow, 2);
+        // Centred at the foot of the screen, below the pedigree that the student counts on.
+        ToolboxCall(tbMoveWindow, kTermWindow, 0, 3, 1);
         study.TermWindowOpen = 1;
     }
     // A new choice is unanswered, whatever earlier choices of the study were.
