@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "toolbox/toolbox_ops.h"
+
 #include "study_fixture.h"
 
 namespace tvl {
@@ -77,6 +81,126 @@ TEST_F(StudyTest, InbreedingStartsAndFinishesWithItsButtonCaption) {
     EXPECT_EQ(Menu(144)->caption(), "Study inbreeding");
     EXPECT_TRUE(Shown(910));
     EXPECT_FALSE(Shown(777));
+}
+
+// A traced pathway of an earlier pedigree is never redrawn over the next one.
+TEST_F(StudyTest, StalePathwayOfAnEarlierPedigreeIsForgotten) {
+    Load(1);
+    StartSharing();
+    ChoosePair(5, 8);  // 8 is a parent of 5, and no individual of the next pedigree
+    Trace({5, 8});
+    ASSERT_EQ(SharedData.Pathways.numpaths, 1);
+    StartSharing();
+    Load(3);  // multiple mating: seven individuals
+    StartSharing();
+    EXPECT_EQ(SharedData.Pathways.CurrentPathLength, 0);
+    ChoosePair(2, 3);
+    Trace({2, 1, 3});
+    EXPECT_EQ(SharedData.Pathways.numpaths, 1);
+}
+
+// Simulation mode: every set present, one chromosome of four units.
+class SimulationStudyTest : public StudyTest {
+  protected:
+    void SetUp() override {
+        StudyTest::SetUp();
+        Load(1);
+        SharedData.App.SimulationMode = 1;
+        SimulationState& sim = SharedData.Simulation;
+        sim.MultipleChromosomes = 0;
+        sim.ChromosomeCount = 4;
+        for (int i = 1; i <= SharedData.Pedigree.IndividualCount; ++i) {
+            sim.SetPresent[i][1] = sim.SetPresent[i][2] = 1;
+            for (int u = 1; u <= 4; ++u) {
+                sim.ChromosomeSets[i][1][u] = 100 + i;
+                sim.ChromosomeSets[i][2][u] = 200 + i;
+            }
+        }
+    }
+    void SetUnits(int i, int set, std::array<int, 4> units) {
+        for (int u = 1; u <= 4; ++u) SharedData.Simulation.ChromosomeSets[i][set][u] = units[u - 1];
+    }
+    std::array<int, 4> Dimmed(int row) {
+        std::array<int, 4> flags{};
+        for (int u = 0; u < 4; ++u) flags[u] = SharedData.Simulation.DimUnit[row][u];
+        return flags;
+    }
+};
+
+TEST_F(SimulationStudyTest, PairChoiceSharedUnitsAndTheNextChoice) {
+    SetUnits(3, 1, {1, 1, 2, 2});
+    SetUnits(4, 1, {1, 2, 2, 1});
+    StartSharing();
+    ClickSymbol(3);
+    EXPECT_EQ(Study().SharingStage, 2);
+    EXPECT_EQ(Prompt(), "Click on the second individual");
+    ClickSymbol(3);  // the first again: the choice starts over
+    EXPECT_EQ(Study().SharingStage, 1);
+    EXPECT_EQ(Study().PairFirst, 0);
+    EXPECT_FALSE(Shown(778));
+
+    ChoosePair(3, 4);
+    EXPECT_EQ(Study().SharingStage, 3);
+    EXPECT_EQ(Study().PairSecond, 4);
+    EXPECT_FALSE(FindWindow(210)->visible());
+    EXPECT_EQ(SharedData.Terms.PairTerms[3], 2);  // sibs: two pathways of three
+
+    ShowIdenticalChromosomes();
+    EXPECT_EQ(Prompt(),
+              "Identical regions are shown.  Click again to display complete genotypes.");
+    // The rows hold the flags of the second individual, drawn last.
+    EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 1, 0, 1}));
+    EXPECT_EQ(Dimmed(2), (std::array<int, 4>{1, 1, 1, 1}));
+
+    ClickSymbol(4);
+    EXPECT_EQ(Study().SharingStage, 1);
+    EXPECT_EQ(Study().PairFirst, 0);
+    EXPECT_EQ(Study().PairSecond, 0);
+    EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(Prompt(), "Click on the first individual");
+}
+
+TEST_F(SimulationStudyTest, HaploidMalesAreRefused) {
+    SharedData.Simulation.HaploDiploidyMode = 1;
+    int male = 0;
+    for (int i = 1; i <= SharedData.Pedigree.IndividualCount && !male; ++i)
+        if (SharedData.Pedigree.IndividualSex[i] == Male) male = i;
+    ASSERT_NE(male, 0);
+    StartSharing();
+    ClickSymbol(male);
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"Sorry - no relationships involving haploid males "});
+    EXPECT_EQ(Study().SharingStage, 1);
+    StartSharing();
+    StartInbreeding();
+    ClickSymbol(male);
+    EXPECT_EQ(AlertTexts().back(), "No inbreeding is possible in haploid males ");
+    EXPECT_EQ(Study().InbreedingStage, 1);
+}
+
+TEST_F(SimulationStudyTest, InbreedingShowsOnlyIdenticalUnits) {
+    SetUnits(7, 1, {1, 2, 3, 4});
+    SetUnits(7, 2, {1, 5, 3, 6});
+    SharedData.Simulation.DimUnit[1][0] = 1;  // left over from an earlier individual
+    StartInbreeding();
+    ClickSymbol(7);
+    EXPECT_EQ(Study().InbreedingStage, 2);
+    EXPECT_EQ(Study().InbreedingIndividual, 7);
+    EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 1, 0, 1}));
+    EXPECT_EQ(Dimmed(2), (std::array<int, 4>{0, 1, 0, 1}));
+    EXPECT_EQ(Prompt(),
+              "Only identical regions are shown.  Click again to display complete genotypes.");
+    ClickSymbol(7);
+    EXPECT_EQ(Study().InbreedingStage, 1);
+    EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_FALSE(Shown(777));
+
+    SetUnits(8, 2, {5, 6, 7, 8});
+    ClickSymbol(8);
+    EXPECT_EQ(Prompt(),
+              "There are no identical regions.  Click again to display complete genotypes.");
+    StartInbreeding();  // finishing restores every unit
+    EXPECT_EQ(Study().InbreedingStage, 0);
+    EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 0, 0, 0}));
 }
 
 }  // namespace
