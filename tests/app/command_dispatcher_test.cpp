@@ -367,6 +367,7 @@ TEST_F(DispatcherTest, StartingAStudyLeavesOnlyItsFinishItem) {
             EXPECT_FALSE(Shown(920));
             EXPECT_FALSE(Shown(930));
         }
+        ChooseMenu(c.item);  // the finish item ends the study
     }
 }
 
@@ -388,6 +389,7 @@ TEST_F(DispatcherTest, GeneSharingIntroductionAtMostTwice) {
     for (int expected : {1, 2, 2}) {
         Command(910, 753);
         EXPECT_EQ(SharedData.Study.IntroShownCount, expected);
+        Command(910, 753);  // the same button finishes the study
     }
     SharedData.Study.IntroShownCount = 0;
     SharedData.Tutorials.TutorialSeen = 1;
