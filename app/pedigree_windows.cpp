@@ -209,6 +209,7 @@ void ShowPedigreeForMode() {
     PedigreeData& ped = SharedData.Pedigree;
     if (!SharedData.App.SimulationMode) {
         RedrawIndividualSymbols();
+        AssignFounderColours();
         tvl::DrawDescentLines();
         if (ped.GenerationsConsistent) ShowThumbnail();
         return;
