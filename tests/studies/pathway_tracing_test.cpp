@@ -23,7 +23,8 @@ PathwayTables& Tables() {
 }
 
 const char* const kFirstPrompt = "Click on the first individual";
-const char* const kTraceOn = "Continue tracing pathways.  Click 'Done' when you think you have traced all.";
+const char* const kTraceOn =
+    "Continue tracing pathways.  Click 'Done' when you think you have traced all.";
 
 // First cousins: 1 and 2 parents of 3 and 4; 5 child of 3 and 8, 6 of 4 and 9, 7 of 5 and 6.
 class SharingTraceTest : public StudyTest {
@@ -41,9 +42,10 @@ TEST_F(StudyTest, PairWithoutPathwaysGoesBackToTheFirstChoice) {
     Load(1);
     StartSharing();
     ChoosePair(8, 9);
-    EXPECT_EQ(Prompt(),
-              "Unfortunately you have chosen two unrelated individuals.  Try again.    Click on the "
-              "first individual.");
+    EXPECT_EQ(
+        Prompt(),
+        "Unfortunately you have chosen two unrelated individuals.  Try again.    Click on the "
+        "first individual.");
     EXPECT_EQ(Study().SharingStage, 1);
     EXPECT_EQ(Study().PairFirst, 0);
     EXPECT_EQ(Study().PairSecond, 0);

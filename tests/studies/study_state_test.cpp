@@ -5,9 +5,8 @@
 
 #include <array>
 
-#include "toolbox/toolbox_ops.h"
-
 #include "study_fixture.h"
+#include "toolbox/toolbox_ops.h"
 
 namespace tvl {
 namespace {
@@ -146,8 +145,7 @@ TEST_F(SimulationStudyTest, PairChoiceSharedUnitsAndTheNextChoice) {
     EXPECT_EQ(SharedData.Terms.PairTerms[3], 2);  // sibs: two pathways of three
 
     ShowIdenticalChromosomes();
-    EXPECT_EQ(Prompt(),
-              "Identical regions are shown.  Click again to display complete genotypes.");
+    EXPECT_EQ(Prompt(), "Identical regions are shown.  Click again to display complete genotypes.");
     // The rows hold the flags of the second individual, drawn last.
     EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 1, 0, 1}));
     EXPECT_EQ(Dimmed(2), (std::array<int, 4>{1, 1, 1, 1}));
@@ -168,7 +166,8 @@ TEST_F(SimulationStudyTest, HaploidMalesAreRefused) {
     ASSERT_NE(male, 0);
     StartSharing();
     ClickSymbol(male);
-    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"Sorry - no relationships involving haploid males "});
+    EXPECT_EQ(AlertTexts(),
+              std::vector<std::string>{"Sorry - no relationships involving haploid males "});
     EXPECT_EQ(Study().SharingStage, 1);
     StartSharing();
     StartInbreeding();

@@ -27,8 +27,8 @@ Pathway PathwayOf(const std::vector<int>& members) {
 TraceVerdict Verdict(const PedigreeData& pedigree, const std::vector<int>& walk, bool closed,
                      std::int32_t* turn = nullptr) {
     std::int32_t t = -1;
-    const TraceVerdict v = CheckPathwayShape(pedigree, PathwayOf(walk), static_cast<int>(walk.size()),
-                                             closed, t);
+    const TraceVerdict v =
+        CheckPathwayShape(pedigree, PathwayOf(walk), static_cast<int>(walk.size()), closed, t);
     if (turn) *turn = t;
     return v;
 }
@@ -69,12 +69,21 @@ TEST(TraceChecks, VerdictsAndTurningPointsOnFirstCousins) {
         {"down then up through a spouse", {3, 5, 8}, false, TraceVerdict::NotSimple, 0},
         {"start passed a second time", {5, 3, 1, 3, 5}, false, TraceVerdict::IndividualTwice, 0},
         {"closed through the grandmother", {7, 5, 3, 1, 4, 6, 7}, true, TraceVerdict::Accepted, 3},
-        {"closed out and back by the mother", {7, 5, 3, 1, 3, 5, 7}, true,
-         TraceVerdict::BothParents, 0},
-        {"closed, an individual twice", {7, 5, 3, 1, 4, 1, 4, 6, 7}, true,
-         TraceVerdict::IndividualTwice, 0},
-        {"closed, back and forth over 6", {7, 6, 4, 6, 9, 6, 5, 7}, true,
-         TraceVerdict::IndividualTwice, 0},
+        {"closed out and back by the mother",
+         {7, 5, 3, 1, 3, 5, 7},
+         true,
+         TraceVerdict::BothParents,
+         0},
+        {"closed, an individual twice",
+         {7, 5, 3, 1, 4, 1, 4, 6, 7},
+         true,
+         TraceVerdict::IndividualTwice,
+         0},
+        {"closed, back and forth over 6",
+         {7, 6, 4, 6, 9, 6, 5, 7},
+         true,
+         TraceVerdict::IndividualTwice,
+         0},
     };
     for (const ShapeCase& c : cases) {
         std::int32_t turn = -1;
@@ -123,7 +132,8 @@ TEST(TraceChecks, StepsBackForwardAndAtMostTwentyIndividuals) {
 
 TEST(TraceChecks, RelativeUnderPointerParentsFirstEdgesIncluded) {
     PedigreeData ped = Cousins();
-    for (int i = 1; i <= ped.IndividualCount; ++i) ped.IndividualBox[i] = {i * 50, 10, i * 50 + 32, 42};
+    for (int i = 1; i <= ped.IndividualCount; ++i)
+        ped.IndividualBox[i] = {i * 50, 10, i * 50 + 32, 42};
     EXPECT_EQ(RelativeUnderPointer(ped, 3, {100, 10}), 2);  // top-left corner of 2
     EXPECT_EQ(RelativeUnderPointer(ped, 3, {82, 42}), 1);   // bottom-right corner of 1
     EXPECT_EQ(RelativeUnderPointer(ped, 3, {266, 20}), 5);  // the child
