@@ -158,6 +158,32 @@ TEST_F(SimulationStudyTest, PairChoiceSharedUnitsAndTheNextChoice) {
     EXPECT_EQ(Prompt(), "Click on the first individual");
 }
 
+TEST_F(SimulationStudyTest, TourPairWithAnInbredMemberRaisesBothQuestions) {
+    StartSharing();
+    Study().TourRelationship = 4;
+    modals.clear();
+    AnswerModals({990, 990});  // "Continue" twice
+    ChoosePair(5, 7);
+    ASSERT_EQ(modals.size(), 2u);
+    EXPECT_EQ(modals[0].window, 335);
+    EXPECT_EQ(modals[1].window, 335);
+    EXPECT_EQ(Study().UseCoancestry, 1);
+    EXPECT_EQ(Study().SharingStage, 3);
+
+    ClickSymbol(5);  // back to choosing: on the coancestry scale only the tour's question comes
+    modals.clear();
+    AnswerModals({1000});  // "Go back"
+    ChoosePair(5, 7);
+    EXPECT_EQ(modals.size(), 1u);
+    EXPECT_EQ(Study().SharingStage, 1);
+    EXPECT_EQ(Study().PairFirst, 0);
+    EXPECT_FALSE(Shown(779));
+
+    StartSharing();  // finishing leaves the tour as well
+    EXPECT_EQ(Study().TourRelationship, 0);
+    EXPECT_FALSE(Checked(146));
+}
+
 TEST_F(SimulationStudyTest, HaploidMalesAreRefused) {
     SharedData.Simulation.HaploDiploidyMode = 1;
     int male = 0;
