@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "pedigree_fixture.h"
@@ -252,6 +253,78 @@ TEST(FounderIdentity, UnrelatedParentsNeverPassTheSameUnit) {
         const ChromosomeSet maternal = FormGamete(source, 10, random).units;
         const ChromosomeSet paternal = FormGamete(source, 9, random).units;
         for (int u = 1; u <= 23; ++u) ASSERT_NE(maternal[u], paternal[u]) << seed << " " << u;
+    }
+}
+
+// ---- identity by descent over whole pedigrees ----
+
+// Runs the simulation of a pedigree without bias: founders get their numbered sets, then
+// every individual whose parents are complete takes a gamete from each (a selfed one two
+// from its one parent). The mean share of identical units of x among units 1..units.
+double MeanInbreeding(const PedigreeData& ped, int x, bool multiple, int count, int units,
+                      int runs) {
+    const FounderSetNumbers numbers = NumberFounderSets(ped);
+    RandomGenerator generator;
+    SeedRandom(generator, 1);
+    const RandomSource random = [&] { return RandomValue(generator); };
+    double total = 0;
+    for (int run = 0; run < runs; ++run) {
+        ChromosomeSetTable sets;
+        SetFlags present;
+        for (int i = 1; i <= ped.IndividualCount; ++i) {
+            if (!IsFounder(ped, i)) continue;
+            for (int s = 1; s <= 2; ++s) sets[i][s].fill(numbers.identity[i][s]);
+            present[i][1] = present[i][2] = 1;
+        }
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (int c = 1; c <= ped.IndividualCount; ++c) {
+                const int mother = ped.IndividualParents[c][1],
+                          father = ped.IndividualParents[c][2];
+                if (present[c][1] || !present[mother][2] || !present[father][2]) continue;
+                const GameteSource source{ped, sets, present, multiple, count, false, false};
+                const Gamete maternal = FormGamete(source, mother, random);
+                const Gamete paternal = FormGamete(source, father, random);
+                EXPECT_EQ(maternal.outcome, GameteOutcome::Formed);
+                EXPECT_EQ(paternal.outcome, GameteOutcome::Formed);
+                sets[c][1] = maternal.units;
+                sets[c][2] = paternal.units;
+                present[c][1] = present[c][2] = 1;
+                progress = true;
+            }
+        }
+        int identical = 0;
+        for (int u = 1; u <= units; ++u) identical += sets[x][1][u] == sets[x][2][u];
+        total += identical / double(units);
+    }
+    return total / runs;
+}
+
+TEST(IdentityByDescent, ObservedInbreedingMeetsTheCoefficient) {
+    struct Case {
+        const char* name;
+        PedigreeData ped;
+        int individual;
+        bool multiple;
+        int count, units;  // the model's units; the units with ordinary inheritance
+        double expected;
+        double runSd;  // spread of one run's share
+    };
+    const Case cases[] = {
+        {"first cousins' child", testing::FirstCousinPedigree(), 7, true, 23, 22, 1 / 16.0, 0.0516},
+        {"first cousins' child, one chromosome", testing::FirstCousinPedigree(), 7, false, 32, 32,
+         1 / 16.0, 0.108},
+        {"fifth generation of sib mating", testing::SibMatingPedigree(), 11, true, 23, 22,
+         19 / 32.0, 0.105},
+        {"fifth generation of selfing", testing::SelfingPedigree(), 6, true, 20, 20, 31 / 32.0,
+         0.039},
+        {"founder", testing::FirstCousinPedigree(), 9, true, 23, 23, 0, 0.001},
+    };
+    const int runs = 2000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double mean = MeanInbreeding(c.ped, c.individual, c.multiple, c.count, c.units, runs);
+        EXPECT_NEAR(mean, c.expected, 4 * c.runSd / std::sqrt(double(runs)));
     }
 }
 
