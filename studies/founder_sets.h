@@ -34,7 +34,8 @@ FounderSetNumbers NumberFounderSets(const PedigreeData& ped);
 
 // The colour number of a unit carrying an identity number; 0 for a unit of no founder set.
 std::int32_t UnitColourNumber(const FounderSetColourTable& colourOfIdentity, std::int32_t identity);
-// The colour a unit is drawn in: black for colour numbers outside the table.
+// The colour a unit of a chromosome set or gamete is drawn in: black for colour numbers
+// outside the table.
 RGBColor UnitColour(const ColourTableType& table, const FounderSetColourTable& colourOfIdentity,
                     std::int32_t identity);
 

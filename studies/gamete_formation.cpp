@@ -1,5 +1,4 @@
-// Gamete formation: segregation, crossing-over, the sex chromosome and the bias towards
-// identity, over plain pedigree and chromosome data and a source of random values.
+// Gamete formation: segregation, crossing-over, the sex chromosome and the identity bias.
 #include "studies/gamete_formation.h"
 
 namespace tvl {
