@@ -25,6 +25,8 @@ class StudyTest : public FrameTest {
             ToolboxCall(tbSetItemTag, 0, tag);
         }
         SharedData.App.SimulationMode = 0;
+        // The introduction to measuring gene sharing has been seen twice: no window 400.
+        SharedData.Study.IntroShownCount = 2;
         TestSeams().pointer = [this] { return NextPointer(); };
     }
 
