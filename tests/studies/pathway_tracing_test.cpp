@@ -191,7 +191,12 @@ TEST_F(InbreedingTraceTest, ClosedPathwaysOfTheCousinsChild) {
     EXPECT_EQ(Tables().CurrentPathTurn, 3);
     Trace({7, 6, 4, 2, 3, 5, 7}, 777);  // from the marker, the other way round
     EXPECT_EQ(Traced(2), "7-5-3-2-4-6-7");
+    // Every trace started counts; a refused one shows the clue once more than two have.
     EXPECT_EQ(Study().TraceTries, 3);
+    EXPECT_FALSE(StudyBarShows(651));
+    Trace({7, 6});
+    EXPECT_EQ(Study().TraceTries, 4);
+    EXPECT_TRUE(StudyBarShows(651));
 }
 
 TEST_F(InbreedingTraceTest, ClickOnlyCountsOnTheSymbolAndMarkerKeepsItsIndividual) {
