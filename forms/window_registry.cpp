@@ -7,6 +7,7 @@
 #include "forms/help_windows.h"
 #include "forms/homozygosity_windows.h"
 #include "forms/notice_windows.h"
+#include "forms/sharing_tutorial_windows.h"
 #include "forms/study_windows.h"
 #include "forms/w250.h"
 #include "forms/w753.h"
@@ -44,6 +45,9 @@ void RegisterWindowDefinitions() {
     RegisterWindow(376, W376Definition);
     RegisterWindow(383, W383Definition);
     RegisterWindow(399, W399Definition);
+    RegisterWindow(400, W400Definition);
+    RegisterWindow(401, W401Definition);
+    RegisterWindow(402, W402Definition);
     RegisterWindow(421, W421Definition);
     RegisterWindow(753, W753Definition);
     RegisterWindow(798, W798Definition);
