@@ -285,3 +285,27 @@ TEST_F(TransferUndoTest, HaploidMaleLosesBothCopies) {
 
 }  // namespace
 }  // namespace tvl
+
+namespace tvl {
+namespace {
+
+using test::EditorTest;
+
+// The editor's steps are taken back only inside the editor, and again when it reopens.
+TEST_F(EditorTest, UndoBelongsToTheEditor) {
+    AddAt(1, {100, 60});
+    AddAt(2, {150, 160});
+    DrawLine(1, {150, 160});
+    Command(930, 753);  // Finish editing
+    ASSERT_EQ(SharedData.Editor.EditingPedigree, 0);
+    EXPECT_FALSE(Enabled(170));
+    UndoLastStep();
+    EXPECT_EQ(SharedData.Pedigree.offnum[1], 1);
+    Command(930, 753);  // Edit pedigree
+    ASSERT_EQ(SharedData.Editor.EditingPedigree, 1);
+    EXPECT_TRUE(Enabled(170));
+    EXPECT_EQ(Caption(170), "Undo Add descent line");
+}
+
+}  // namespace
+}  // namespace tvl
