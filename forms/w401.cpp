@@ -147,15 +147,15 @@ void AddCaseRows(std::vector<ControlDefinition>& controls) {
 // ---- the example: a parent and its offspring ----
 
 void AddExampleGenotypes(std::vector<ControlDefinition>& controls) {
-    ControlDefinition parent = Label(69, 30, 244, 80, 16, "Parent =");
-    ControlDefinition offspring = Label(70, 30, 290, 80, 16, "Offspring =");
+    ControlDefinition parent = Label(69, 30, 260, 80, 16, "Parent =");
+    ControlDefinition offspring = Label(70, 30, 298, 80, 16, "Offspring =");
     parent.alignment = offspring.alignment = TextAlignment::Right;
     controls.push_back(parent);
-    AddAllele(controls, 61, 63, 116, 242, "1");
-    AddAllele(controls, 62, 64, 135, 242, "2");
+    AddAllele(controls, 61, 63, 116, 258, "1");
+    AddAllele(controls, 62, 64, 135, 258, "2");
     controls.push_back(offspring);
-    AddAllele(controls, 65, 67, 116, 288, "1");
-    AddAllele(controls, 66, 68, 135, 288, "3");
+    AddAllele(controls, 65, 67, 116, 296, "1");
+    AddAllele(controls, 66, 68, 135, 296, "3");
 }
 
 // The texts of the cases: four labels that first take item 1 of the case strings.
@@ -168,7 +168,7 @@ ControlDefinition CaseText(int tag, int top) {
 
 // ---- page buttons: three places, shared by buttons that no view shows together ----
 
-constexpr int kButtonTop = 392;
+constexpr int kButtonTop = 394;
 
 ControlDefinition PageButton(int tag, const std::string& caption, int left, NotifyHandler onClick,
                              ButtonKind kind = ButtonKind::Plain) {
@@ -222,19 +222,19 @@ WindowDefinition W401Definition() {
     c.push_back(Label(51, 11, 60, 516, 28));
     c.push_back(DefinitionHeading(82, 90));
     c.push_back(QuestionButton(92, 90, w401::Button1Click));
-    c.push_back(Memo(84, 11, 110, 516, 50));
-    ControlDefinition summary = Memo(83, 11, 91, 516, 78);
+    c.push_back(Memo(84, 11, 110, 516, 64));
+    ControlDefinition summary = Memo(83, 11, 91, 516, 82);
     summary.mayOverlap = {82, 84, 92};  // on the summary page they stand below it
     c.push_back(summary);
-    c.push_back(Memo(86, 11, 166, 516, 150));
+    c.push_back(Memo(86, 11, 178, 516, 150));
 
     // Example view.
-    c.push_back(Memo(85, 11, 166, 516, 68));
+    c.push_back(Memo(85, 11, 178, 516, 78));
     AddExampleGenotypes(c);
-    c.push_back(Label(42, 11, 266, 516, 18));
-    c.push_back(Label(43, 11, 312, 516, 18));
-    c.push_back(Label(44, 11, 330, 516, 30));
-    c.push_back(Label(45, 11, 362, 516, 30));
+    c.push_back(Label(42, 11, 277, 516, 16));
+    c.push_back(Label(43, 11, 315, 516, 16));
+    c.push_back(Label(44, 11, 333, 516, 28));
+    c.push_back(Label(45, 11, 363, 516, 28));
 
     // Page 2 and the coancestry box of pages 2 and 6.
     c.push_back(Memo(40, 11, 40, 516, 270));
