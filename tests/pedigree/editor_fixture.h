@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -64,12 +65,15 @@ class EditorTest : public FrameTest {
     bool SoundPedigree() { return CheckPedigree(SharedData.Pedigree) == PedigreeFault::None; }
 
     std::deque<std::pair<Point, bool>> script;
+    // Called at every read of the pointer, so a test can look at the window during a drag.
+    std::function<void()> onPointer;
     std::vector<std::pair<int, std::string>> notices;  // window and label 41
     // The hit that ends a modal run of a window; 1000 (OK) when none is given.
     std::map<int, int> modalHits;
 
   private:
     PointerState NextPointer() {
+        if (onPointer) onPointer();
         if (script.empty()) return PointerState{main->clientToGlobal(QPoint(0, 0)), false};
         const auto [p, down] = script.front();
         if (script.size() > 1) script.pop_front();

@@ -301,3 +301,34 @@ TEST_F(EditorTest, DrawingAreaAddsOnlyWithAnAddToolInTheEditor) {
 
 }  // namespace
 }  // namespace tvl
+
+namespace tvl {
+namespace {
+
+using test::EditorTest;
+
+// The rubber line follows the pointer over the window and is gone after the release.
+TEST_F(EditorTest, RubberLineShowsDuringTheDragOnly) {
+    AddAt(1, {100, 60});
+    AddAt(2, {100, 200});
+    SetToolState(3);
+    // The line runs from (100, 76) straight down; (100, 140) lies on it once the pointer
+    // has reached (100, 200).
+    auto blackAt = [this](int h, int v) {
+        const QImage& overlay = main->overlay();
+        return !overlay.isNull() && overlay.pixelColor(h, v) == QColor(Qt::black);
+    };
+    bool seen = false;
+    onPointer = [&] {
+        if (MouseIsDown && blackAt(100, 140)) seen = true;
+    };
+    Drag({100, 60}, {{100, 120}, {100, 200}});
+    ClickSymbol(1);
+    onPointer = nullptr;
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(blackAt(100, 140));
+    EXPECT_EQ(SharedData.Pedigree.IndividualParents[2][1], 1);
+}
+
+}  // namespace
+}  // namespace tvl
