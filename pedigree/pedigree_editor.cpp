@@ -95,6 +95,14 @@ void MarkStructuralEdit() {
     HideMainItem(ThumbnailItem);
 }
 
+// Commands stay blocked while the loop runs, however it is left.
+struct MouseLoopScope {
+    MouseLoopScope() { BeginMouseLoop(); }
+    ~MouseLoopScope() { EndMouseLoop(); }
+    MouseLoopScope(const MouseLoopScope&) = delete;
+    MouseLoopScope& operator=(const MouseLoopScope&) = delete;
+};
+
 // ---- window pictures for the drags ----
 
 GWorldPtr SaveWindowPicture() {
@@ -152,18 +160,19 @@ void DragDescentLine(std::int32_t parent) {
     GWorldPtr world = SaveWindowPicture();
     ToolboxCall(tbSetCursor, kBlobCursor);
     MouseIsDown = 1;
-    BeginMouseLoop();
-    while (MouseLoopGoesOn()) {
-        Point m;
-        GetMouse(m);
-        if (m != prev) {
-            RestoreWindowPicture(world, SpannedRect(S, prev));
-            SketchLine(S, m, 1, true);
-            prev = m;
+    {
+        MouseLoopScope loop;
+        while (MouseLoopGoesOn()) {
+            Point m;
+            GetMouse(m);
+            if (m != prev) {
+                RestoreWindowPicture(world, SpannedRect(S, prev));
+                SketchLine(S, m, 1, true);
+                prev = m;
+            }
+            LetMessagesRun();
         }
-        LetMessagesRun();
     }
-    EndMouseLoop();
     Point last;
     GetMouse(last);
     MouseIsDown = 0;
@@ -182,12 +191,13 @@ void DrawMovingOutline(const Rect& R, bool draw) {
     const std::int32_t i = Editor().CurrentIndividual;
     SketchFrame(R, ped.IndividualSex[i] == Female, 2, draw);
     for (int k = 1; k <= std::min<int>(ped.offnum[i], MaxOffspring); ++k) {
+        if (!IsIndividualOf(ped, ped.IndividualOffspring[i][k])) continue;
         const Rect& c = ped.IndividualBox[ped.IndividualOffspring[i][k]];
         SketchLine({MidX(R), R.bottom - 1}, {MidX(c), c.top + 1}, 1, draw);
     }
     for (int s = 1; s <= 2; ++s) {
         const std::int32_t q = ped.IndividualParents[i][s];
-        if (q == 0) continue;
+        if (!IsIndividualOf(ped, q)) continue;
         const Rect& b = ped.IndividualBox[q];
         SketchLine({MidX(R), R.top + 1}, {MidX(b), b.bottom - 1}, 1, draw);
     }
@@ -197,6 +207,20 @@ void MoveLimits() {
     const MoveBounds bounds = MoveLimitsOf(Ped(), Editor().CurrentIndividual);
     Editor().MoveLimitTop = bounds.limitTop;
     Editor().MoveLimitBottom = bounds.limitBottom;
+}
+
+// Offsets R by the pointer's move unless that carries it across a limit; a refused step
+// leaves prev as it was, so the box catches up when the pointer comes back.
+void StepMove(Rect& R, Rect& oldR, Point& prev, Point m, const MoveBounds& bounds, const Rect& area,
+              GWorldPtr world) {
+    Rect moved = R;
+    OffsetRect(moved, m.h - prev.h, m.v - prev.v);
+    if (!MoveAllowed(moved, bounds, area)) return;
+    R = moved;
+    RestoreWindowPicture(world, MoveRefreshRectOf(Ped(), Editor().CurrentIndividual, oldR));
+    DrawMovingOutline(R, true);
+    prev = m;
+    oldR = R;
 }
 
 void MoveIndividual() {
@@ -216,24 +240,15 @@ void MoveIndividual() {
     DrawMovingOutline(R, true);
     MoveLimits();
     const MoveBounds bounds{Editor().MoveLimitTop, Editor().MoveLimitBottom};
-    BeginMouseLoop();
-    while (MouseLoopGoesOn()) {
-        Point m;
-        GetMouse(m);
-        if (m != prev) {
-            Rect moved = R;
-            OffsetRect(moved, m.h - prev.h, m.v - prev.v);
-            if (MoveAllowed(moved, bounds, area)) {
-                R = moved;
-                RestoreWindowPicture(world, MoveRefreshRectOf(Ped(), i, oldR));
-                DrawMovingOutline(R, true);
-                prev = m;
-                oldR = R;
-            }
+    {
+        MouseLoopScope loop;
+        while (MouseLoopGoesOn()) {
+            Point m;
+            GetMouse(m);
+            if (m != prev) StepMove(R, oldR, prev, m, bounds, area, world);
+            LetMessagesRun();
         }
-        LetMessagesRun();
     }
-    EndMouseLoop();
     MouseIsDown = 0;
     Ped().IndividualBox[i] = R;
     if (world) DisposeGWorld(world);
