@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <map>
 
+#include "app/main_window.h"
 #include "forms/sharing_tutorial_windows.h"
+#include "pedigree/pedigree_procedures.h"
+#include "pedigree/stored_pedigrees.h"
 #include "tests/tutorials/sharing_tutorial_fixture.h"
 #include "toolbox/toolbox_ops.h"
 #include "tutorials/sharing_views.h"
@@ -349,6 +352,32 @@ TEST_F(SharingTutorialTest, CancelOnPageFourEndsAndTheNextStartIsFresh) {
     ChooseMenu(164);
     EXPECT_EQ(windowsRun, std::vector<int>{401});
     EXPECT_EQ(FindWindow(401), nullptr);
+}
+
+// ---- from the introduction of a gene-sharing study ----
+
+TEST_F(SharingTutorialTest, TheIntroductionLeadsIntoTheTutorialOnceOnly) {
+    LoadStoredPedigree(1);
+    AnalysePedigree();
+    SharedData.App.SimulationMode = 0;
+    SetModeMenus();
+    Script({{744,
+             [](TForm& form) {
+                 EXPECT_EQ(form.tag(), 400);
+                 EXPECT_EQ(Caption(form, 744), "Measuring gene sharing");
+             }},
+            {990, nullptr}});
+    Command(910, 753);
+    ASSERT_GE(windowsRun.size(), 2u);
+    EXPECT_EQ(windowsRun[0], 400);
+    EXPECT_EQ(windowsRun[1], 401);
+    EXPECT_EQ(SharedData.Tutorials.TutorialSeen, 1);
+    EXPECT_EQ(SharedData.Study.IntroShownCount, 1);
+    Command(910, 753);  // the same button finishes the study
+
+    windowsRun.clear();
+    Command(910, 753);
+    EXPECT_EQ(std::count(windowsRun.begin(), windowsRun.end(), 400), 0);
 }
 
 // ---- the buttons of windows 400 and 401 end the run with their own Tag ----
