@@ -264,10 +264,13 @@ void ShowContextHelp() {
 }
 
 void ShowEditorNote() {
+    const std::int32_t moreButton = ToolboxGlobals.ItemHit;
     if (!OpenModalWindow(kEditorNoteWindow)) return;
     SetItemIndString(314, EditorToolNote(SharedData.Editor.EditorTools), kEditorNoteWindow, 41);
-    SetItemIndString(314, ToolboxGlobals.ItemHit - 47, kEditorNoteWindow, 42);
+    SetItemIndString(314, moreButton - 47, kEditorNoteWindow, 42);
     RunAndRelease(kEditorNoteWindow);
+    // The help window under the note is still running: the note's OK does not end it.
+    ToolboxGlobals.ItemHit = moreButton;
 }
 
 void ExplainPathList() {

@@ -37,7 +37,10 @@ class WindowHandlers : public ::testing::TestWithParam<HandlerCase> {
   protected:
     void SetUp() override {
         TApplication::instance();
+        ResetSeams();
         ResetToolboxGlobals();
+        // A direct handler may open its own modal window over the one it belongs to.
+        TestSeams().modalResponder = [](TForm&) { return mrOk; };
         commands = commandTag = 0;
         SetDoCommand(RecordCommand);
     }
@@ -46,6 +49,7 @@ class WindowHandlers : public ::testing::TestWithParam<HandlerCase> {
         for (TForm* form : TApplication::instance().forms())
             TApplication::instance().releaseForm(form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetSeams();
         ResetToolboxGlobals();
     }
 };
