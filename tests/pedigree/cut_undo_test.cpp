@@ -202,7 +202,11 @@ TEST_F(CutTest, ClearForgetsEverything) {
     ShowMainItem(401);
     ShowMainItem(910);
     SharedData.Simulation.TransferCount = 3;
+    SharedData.Pathways.CurrentPathLength = 3;  // a traced pathway of the old pedigree
+    SharedData.Pathways.PathRowSelected = 1;
     ClearPedigree();
+    EXPECT_EQ(SharedData.Pathways.CurrentPathLength, 0);
+    EXPECT_EQ(SharedData.Pathways.PathRowSelected, 0);
     EXPECT_EQ(Ped().IndividualCount, 0);
     EXPECT_EQ(SharedData.Editor.numindivlines, 0);
     EXPECT_EQ(SharedData.Simulation.TransferCount, 0);
