@@ -130,11 +130,11 @@ TEST_F(DispatcherTest, NewPedigreeAsksBeforeAChangedPedigreeGoes) {
     EXPECT_EQ(SharedData.Pedigree.CousinPedigree, 0);
     EXPECT_EQ(SharedData.Editor.CanvasAddsIndividuals, 1);
 
-    // An unchanged pedigree goes without a question.
+    // An unchanged pedigree goes without a question; only the editor's help follows.
     modals.clear();
     SharedData.Pedigree.PedigreeChanged = 0;
     ChooseMenu(132);
-    EXPECT_TRUE(modals.empty());
+    EXPECT_EQ(ModalWindows(), std::vector<int>{314});
 }
 
 // ---- mode switches ----
