@@ -31,12 +31,14 @@ void ShowMessageBox(AlertKind kind, const std::string& text) {
     const char* title = kind == AlertKind::Error     ? "Error"
                         : kind == AlertKind::Warning ? "Warning"
                                                      : "Information";
+    if (NoOneToAnswerDialogs()) return;
     QMessageBox box(icon, title, QString::fromStdString(text), QMessageBox::Ok, MainWidget());
     box.exec();
 }
 
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request) {
     if (auto& provider = TestSeams().fileDialog) return provider(request);
+    if (NoOneToAnswerDialogs()) return std::nullopt;
     QFileDialog dialog(MainWidget());
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -54,7 +56,7 @@ std::optional<QColor> RunColourDialog() {
     std::optional<QColor> chosen;
     if (auto& provider = TestSeams().colourDialog) {
         chosen = provider(last);
-    } else {
+    } else if (!NoOneToAnswerDialogs()) {
         const QColor colour = QColorDialog::getColor(last, MainWidget());
         if (colour.isValid()) chosen = colour;
     }

@@ -1,6 +1,9 @@
 // The single instance of the test seams.
 #include "classlib/seams.h"
 
+#include <QGuiApplication>
+#include <cstdio>
+
 namespace tvl {
 
 Seams& TestSeams() {
@@ -10,6 +13,12 @@ Seams& TestSeams() {
 
 void ResetSeams() {
     TestSeams() = Seams{};
+}
+
+bool NoOneToAnswerDialogs() {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return false;
+    std::fputs("a dialog no one can answer was cancelled\n", stderr);
+    return true;
 }
 
 }  // namespace tvl

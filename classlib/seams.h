@@ -61,6 +61,11 @@ struct Seams {
 Seams& TestSeams();
 void ResetSeams();
 
+// True where no one can see or answer the platform's own dialogs (the offscreen
+// platform): a message box, file or colour dialog that no seam answers is then
+// cancelled at once instead of waiting for ever.
+bool NoOneToAnswerDialogs();
+
 // Thrown by ExitProgram when a test has set the exit hook.
 struct ProgramExit {
     int code = 0;

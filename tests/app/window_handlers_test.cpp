@@ -41,6 +41,7 @@ class WindowHandlers : public ::testing::TestWithParam<HandlerCase> {
         ResetToolboxGlobals();
         // A direct handler may open its own modal window over the one it belongs to.
         TestSeams().modalResponder = [](TForm&) { return mrOk; };
+        TestSeams().colourDialog = [](QColor) { return std::optional<QColor>{}; };
         commands = commandTag = 0;
         SetDoCommand(RecordCommand);
     }

@@ -119,3 +119,17 @@ TEST(FontsTest, ProgramFontNamesMapOntoTheBundledFamilyAtFixedPixelSizes) {
 
 }  // namespace
 }  // namespace tvl
+
+namespace tvl {
+namespace {
+
+// Tests run on the offscreen platform: a dialog that no seam answers must not wait for ever.
+TEST_F(SeamsTest, UnansweredPlatformDialogsAreCancelledOffscreen) {
+    ResetSeams();
+    ShowMessageBox(AlertKind::Information, "no one reads this");
+    EXPECT_FALSE(RunFileDialog(FileDialogRequest{}).has_value());
+    EXPECT_FALSE(RunColourDialog().has_value());
+}
+
+}  // namespace
+}  // namespace tvl
