@@ -6,4 +6,4 @@ bash scripts/setup.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTOVALIN_SANITIZE=ON -DTOVALIN_TESTS=ON >/dev/null
 cmake --build build/test -j "$(nproc)"
 cd build/test
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure --timeout 120 -j "$(nproc)"
