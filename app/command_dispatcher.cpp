@@ -2,7 +2,7 @@
 #include "app/command_dispatcher.h"
 
 #include "app/command_menus.h"
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "app/main_window.h"
 #include "app/pedigree_windows.h"
 #include "app/shared_data.h"

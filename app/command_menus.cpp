@@ -2,7 +2,7 @@
 // information windows.
 #include "app/command_menus.h"
 
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "app/representing_pictures.h"
 #include "app/shared_data.h"
 #include "app/window_placement.h"

@@ -2,6 +2,7 @@
 #include "app/init_shared_data.h"
 
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 
@@ -76,10 +77,6 @@ constexpr std::int32_t UndoMenuItem = 170, CutMenuItem = 171, SaveMenuItem = 134
 
 void DisableMenuItem(std::int32_t tag) {
     ToolboxCall(tbMenuItem, 0, tag, 2, 0);
-}
-
-void HideMainItem(std::int32_t tag) {
-    ToolboxCall(tbHideItem, ToolboxProgram.MainWindowId, 0, 0, tag);
 }
 
 // The study shapes, the cut marker, unused pictures and the letters stay

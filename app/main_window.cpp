@@ -1,7 +1,7 @@
 // The main window's procedures: the command buttons' row, the mode menus and its handlers' work.
 #include "app/main_window.h"
 
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"

@@ -14,6 +14,7 @@
 #include "studies/calculation_procedures.h"
 #include "studies/founder_genotypes.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/random.h"
 #include "toolbox/string_table.h"
 #include "toolbox/time_input.h"
@@ -49,22 +50,6 @@ constexpr std::int32_t AddFemaleTool = 1, AdjustTool = 4;
 
 std::int32_t MainWindow() {
     return ToolboxProgram.MainWindowId;
-}
-
-void ShowMainItem(std::int32_t tag) {
-    ToolboxCall(tbShowItem, MainWindow(), 0, 0, tag);
-}
-
-void HideMainItem(std::int32_t tag) {
-    ToolboxCall(tbHideItem, MainWindow(), 0, 0, tag);
-}
-
-void CheckMenuItem(std::int32_t tag, bool on) {
-    ToolboxCall(tbMenuItem, 0, tag, 1, on ? 1 : 0);
-}
-
-void EnableMenuItem(std::int32_t tag, bool on) {
-    ToolboxCall(tbMenuItem, 0, tag, 2, on ? 1 : 0);
 }
 
 std::string ProgramText(int group, int index) {

@@ -12,6 +12,7 @@
 #include "studies/calculation_procedures.h"
 #include "studies/coefficient_terms.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/random.h"
 #include "toolbox/screen_info.h"
 #include "toolbox/string_table.h"
@@ -49,14 +50,6 @@ constexpr std::int32_t MenuHide = -2;
 
 void OpenHidden(std::int32_t window) {
     ToolboxCall(tbOpenWindow, window, HiddenMode);
-}
-
-void ShowItem(std::int32_t window, std::int32_t item) {
-    ToolboxCall(tbShowItem, window, 0, 0, item);
-}
-
-void HideItem(std::int32_t window, std::int32_t item) {
-    ToolboxCall(tbHideItem, window, 0, 0, item);
 }
 
 // Runs a window modally and gives the item hit that ended the run.

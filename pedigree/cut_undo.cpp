@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"

@@ -2,7 +2,7 @@
 #include "pedigree/modes_help.h"
 
 #include "app/command_menus.h"
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/help_choice.h"
 #include "pedigree/pedigree_drawing.h"

@@ -7,6 +7,7 @@
 #include "studies/path_list.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 
@@ -48,10 +49,6 @@ void FindMainItem(std::int32_t tag) {
 void RedrawMainItem(std::int32_t tag) {
     FindMainItem(tag);
     if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbRedrawItem);
-}
-
-void HideMainItem(std::int32_t tag) {
-    ToolboxCall(tbHideItem, ToolboxProgram.MainWindowId, 0, 0, tag);
 }
 
 void DrawSegments(const std::vector<LineSegment>& lines) {

@@ -6,6 +6,7 @@
 #include "app/shared_data.h"
 #include "pedigree/pedigree_analysis.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 
@@ -19,10 +20,6 @@ constexpr std::int32_t NoticeMemo = 40;
 void RunNotice(std::int32_t window) {
     ToolboxCall(tbModalDialog, window);
     ToolboxCall(tbDisposeWindow, window);
-}
-
-void SetMenuItemEnabled(std::int32_t tag, bool enabled) {
-    ToolboxCall(tbMenuItem, 0, tag, 2, enabled ? 1 : 0);
 }
 
 void ShowItemIf(std::int32_t window, std::int32_t tag, bool shown) {
@@ -45,9 +42,9 @@ void ReportPedigreeLimits() {
         ToolboxCall(tbShowItem, main, 0, 0, 920);
     }
     SetItemIndString(201, 19, main, 930);  // "Edit pedigree"
-    SetMenuItemEnabled(143, calculationsPossible);
-    SetMenuItemEnabled(144, calculationsPossible);
-    if (calculationsPossible) SetMenuItemEnabled(139, false);
+    EnableMenuItem(143, calculationsPossible);
+    EnableMenuItem(144, calculationsPossible);
+    if (calculationsPossible) EnableMenuItem(139, false);
 }
 
 void ShowModeInformation(int k) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/command_menus.h"
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "studies/coefficient_check.h"

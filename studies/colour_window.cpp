@@ -1,7 +1,7 @@
 // The colour window 250: the founders' colours.
 #include "studies/colour_window.h"
 
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "studies/gamete_drawing.h"

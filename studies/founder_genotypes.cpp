@@ -2,7 +2,7 @@
 #include "studies/founder_genotypes.h"
 
 #include "app/command_menus.h"
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"

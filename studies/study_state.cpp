@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/command_menus.h"
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/command_menus.h"
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "editor_fixture.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree_fixtures.h"

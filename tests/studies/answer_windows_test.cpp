@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/command_menus.h"
-#include "app/frame_steps.h"
+#include "toolbox/item_steps.h"
 #include "classlib/input_simulation.h"
 #include "forms/dialog_controls.h"
 #include "studies/calculation_procedures.h"

@@ -1,4 +1,4 @@
-// Short forms of the toolbox steps that the frame's procedures repeat: menu items, items, windows.
+// Short forms of the toolbox steps that procedures repeat: menu items, items, windows.
 #pragma once
 
 #include <cstdint>
