@@ -58,24 +58,24 @@ QFont FamilyFont(int emPixels, bool bold) {
 // Every program font name ("System", "MS Sans Serif", "Arial") is the bundled family, so
 // layouts do not depend on the machine's fonts or DPI. A size is the height of a line of
 // text, as the class library gives it; the largest glyph size whose line fits is used.
-QFont ProgramFont(const FontSpec& spec) {
+QFont ProgramFont(const FontSpec& font) {
     static std::map<std::pair<int, bool>, int> emForHeight;
-    const auto key = std::make_pair(std::max(1, spec.pixelSize), spec.bold);
+    const auto key = std::make_pair(std::max(1, font.pixelSize), font.bold);
     auto found = emForHeight.find(key);
     if (found == emForHeight.end()) {
         int em = key.first;
-        while (em > 1 && QFontMetrics(FamilyFont(em, spec.bold)).height() > key.first) --em;
+        while (em > 1 && QFontMetrics(FamilyFont(em, font.bold)).height() > key.first) --em;
         found = emForHeight.emplace(key, em).first;
     }
-    return FamilyFont(found->second, spec.bold);
+    return FamilyFont(found->second, font.bold);
 }
 
-int TextWidth(const FontSpec& spec, const std::string& text) {
-    return QFontMetrics(ProgramFont(spec)).horizontalAdvance(QString::fromStdString(text));
+int TextWidth(const FontSpec& font, const std::string& text) {
+    return QFontMetrics(ProgramFont(font)).horizontalAdvance(QString::fromStdString(text));
 }
 
-int TextHeight(const FontSpec& spec) {
-    return QFontMetrics(ProgramFont(spec)).height();
+int TextHeight(const FontSpec& font) {
+    return QFontMetrics(ProgramFont(font)).height();
 }
 
 }  // namespace tvl

@@ -12,10 +12,10 @@ bool LoadBundledFonts();
 // The bundled family name.
 QString BundledFamily();
 // A font of the bundled family at a fixed pixel size, without antialiasing.
-QFont ProgramFont(const FontSpec& spec);
+QFont ProgramFont(const FontSpec& font);
 // Width in pixels of a text in a font.
-int TextWidth(const FontSpec& spec, const std::string& text);
+int TextWidth(const FontSpec& font, const std::string& text);
 // Height in pixels of a line of text in a font.
-int TextHeight(const FontSpec& spec);
+int TextHeight(const FontSpec& font);
 
 }  // namespace tvl

@@ -118,8 +118,8 @@ struct ShapeSpec {
     std::int32_t ovalHeight = 0;
 };
 
-QPainterPath PathOf(const ShapeSpec& spec, const QRectF& r) {
-    return ShapePath(spec.shape, r, spec.ovalWidth, spec.ovalHeight);
+QPainterPath PathOf(const ShapeSpec& outline, const QRectF& r) {
+    return ShapePath(outline.shape, r, outline.ovalWidth, outline.ovalHeight);
 }
 
 void FillPath(QImage& image, const QPainterPath& path, const QBrush& brush) {
@@ -130,11 +130,11 @@ void FillPath(QImage& image, const QPainterPath& path, const QBrush& brush) {
     painter.drawPath(path);
 }
 
-void Outline(const Canvas& canvas, const ShapeSpec& spec, const Rect& r, QColor colour) {
+void Outline(const Canvas& canvas, const ShapeSpec& outline, const Rect& r, QColor colour) {
     const int w = std::max(1, canvas.state->penWidth);
     const int outside = w / 2;
-    QPainterPath ring = PathOf(spec, Inflated(r, outside));
-    ring = ring.subtracted(PathOf(spec, Inflated(r, outside - w)));
+    QPainterPath ring = PathOf(outline, Inflated(r, outside));
+    ring = ring.subtracted(PathOf(outline, Inflated(r, outside - w)));
     FillPath(*canvas.image, ring, colour);
 }
 
@@ -155,16 +155,16 @@ QBrush FillBrush(FillStyle style, QColor colour) {
 }
 
 // The shape in the canvas's fill style, then its outline in the pen colour.
-void PaintShape(const Canvas& canvas, const ShapeSpec& spec, const Rect& r) {
+void PaintShape(const Canvas& canvas, const ShapeSpec& outline, const Rect& r) {
     const CanvasState& state = *canvas.state;
     if (state.fill != FillStyle::Hollow)
-        FillPath(*canvas.image, PathOf(spec, Inflated(r, 0)),
+        FillPath(*canvas.image, PathOf(outline, Inflated(r, 0)),
                  FillBrush(state.fill, state.fillColour));
-    Outline(canvas, spec, r, state.penColour);
+    Outline(canvas, outline, r, state.penColour);
 }
 
 // The common part of the rectangle and oval routines: prepare, shift by the pen, draw.
-void DrawShape(Rect r, std::int32_t pattern, Sprite sprite, HiddenBox hidden, ShapeSpec spec,
+void DrawShape(Rect r, std::int32_t pattern, Sprite sprite, HiddenBox hidden, ShapeSpec outline,
                bool shiftLeft, bool shiftTop) {
     std::int32_t half = 0;
     if (!ItemIsDrawable()) return;
@@ -173,7 +173,7 @@ void DrawShape(Rect r, std::int32_t pattern, Sprite sprite, HiddenBox hidden, Sh
     if (!canvas) return;
     if (shiftLeft) r.left += half;
     if (shiftTop) r.top += half;
-    PaintShape(canvas, spec, r);
+    PaintShape(canvas, outline, r);
     Finish(canvas);
 }
 
@@ -326,9 +326,9 @@ void DrawString(const std::string& text) {
     if (!canvas) return;
     CanvasState& state = *canvas.state;
     state.fill = FillStyle::Hollow;
-    const FontSpec spec{state.fontName, PixelSizeOf(CurrentTextSize),
+    const FontSpec outline{state.fontName, PixelSizeOf(CurrentTextSize),
                         CurrentTextStyle == TextStyle::Bold};
-    const QFont font = ProgramFont(spec);
+    const QFont font = ProgramFont(outline);
     const QFontMetrics metrics(font);
     const int top = state.penPosition.y() - metrics.height();
     {
