@@ -34,8 +34,10 @@ void RegisterWindowDefinitions() {
     RegisterWindow(311, W311Definition);
     RegisterWindow(314, W314Definition);
     RegisterWindow(315, W315Definition);
+    RegisterWindow(332, W332Definition);
     RegisterWindow(335, W335Definition);
     RegisterWindow(340, W340Definition);
+    RegisterWindow(342, W342Definition);
     RegisterWindow(350, W350Definition);
     RegisterWindow(371, W371Definition);
     RegisterWindow(372, W372Definition);
