@@ -7,6 +7,7 @@
 #include "app/shared_data.h"
 #include "app/window_placement.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/toolbox_ops.h"
 
 namespace tvl {
 
@@ -101,7 +102,14 @@ void PlaceStudyWindow() {
 void PlaceAnswerWindow() {
     ToolboxCall(tbGetWindowInfo, 342);
     const Rect bounds = ToolboxGlobals.ItemRect;
-    MoveWindowTo(342, AnswerWindowPlace(bounds, OverlapsStudiedIndividuals, Screen()));
+    // The window's place is on the screen, the boxes are in the main window's client area.
+    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
+    const auto overlaps = [origin](const Rect& R) {
+        Rect inClient = R;
+        OffsetRect(inClient, -origin.h, -origin.v);
+        return OverlapsStudiedIndividuals(inClient);
+    };
+    MoveWindowTo(342, AnswerWindowPlace(bounds, overlaps, Screen()));
 }
 
 bool OverlapsStudiedIndividuals(const Rect& R) {
