@@ -33,6 +33,10 @@ constexpr std::int32_t RealCode = 5, IntegerCode = 2;
 // would reach past the screen.
 constexpr std::int32_t GapBelowBox = 50, AnswerWindowReach = 140, LiftWhenLow = 270;
 
+// The scale the question was asked on: the tutorial can change the study's scale while the
+// window is open, and the answer is judged on the question's.
+bool askedOnCoancestry = false;
+
 StudyState& Study() {
     return SharedData.Study;
 }
@@ -246,8 +250,8 @@ void OpenAnswerWindow(std::int32_t kind) {
     BindEntries(kind);
     SetItemIndString(201, 5, AnswerWindow, NextButton);
     const std::int32_t g = TextGroup();
-    const bool coancestry = study.SharingStage > 0 && study.UseCoancestry == 1;
-    SetItemIndString(g, coancestry ? 17 : 1, AnswerWindow, Question);
+    askedOnCoancestry = study.SharingStage > 0 && study.UseCoancestry == 1;
+    SetItemIndString(g, askedOnCoancestry ? 17 : 1, AnswerWindow, Question);
     SetItemIndString(g, 2, AnswerWindow, ExpectedPrompt);
     ShowItem(AnswerWindow, Question);
     ShowItem(AnswerWindow, ExpectedPrompt);
@@ -277,7 +281,7 @@ void CheckRelationshipAnswer() {
     in.entries = SharedData.Terms.PairAnswer;
     in.showAnswerVisible = showAnswer;
     in.identicalsShown = Sim().IdenticalsShown != 0;
-    in.coancestry = study.UseCoancestry == 1;
+    in.coancestry = askedOnCoancestry;
     in.model = CurrentModel();
     const std::int32_t p = study.PairFirst, q = study.PairSecond;
     const std::int32_t u = in.model.UnitApart();

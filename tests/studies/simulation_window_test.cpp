@@ -311,7 +311,9 @@ TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
             ClickIndividual(6);
         }
         Type(c.entries);
+        SharedData.Study.UseCoancestry = 1;  // the tutorial's switch: the question's scale holds
         Press(970);
+        SharedData.Study.UseCoancestry = 0;
         EXPECT_EQ(AnswerShows(61), c.observedRight);
         EXPECT_EQ(AnswerShows(62), !c.observedRight);
         EXPECT_EQ(AnswerShows(63), c.expectedRight);
