@@ -2,6 +2,7 @@
 // mouse events, the studies of a pair and of the inbred individual in window 342, Undo of a
 // transfer and the colour window.
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <deque>
 #include <array>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "app/pedigree_windows.h"
+#include "classlib/fonts.h"
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "pedigree/pedigree_drawing.h"
@@ -410,6 +412,30 @@ TEST_F(SimulationWindowTest, AnswerWindowNextToEachIndividualStaysOnTheScreen) {
         Type({"0", "1", "0", "0"});
         Press(970);
         Press(970);
+    }
+}
+
+// Every text the checks put into the window's labels fits them, wrapped at their width.
+TEST_F(SimulationWindowTest, EveryAnswerTextFitsItsLabel) {
+    ToolboxCall(tbOpenWindow, -342, 2);
+    const std::pair<int, std::vector<int>> labels[] = {
+        {41, {1, 17}}, {42, {2}}, {73, {6, 7, 8, 9, 10, 11, 14, 16}}, {76, {6, 12, 13, 15}}};
+    for (int group : {331, 332}) {
+        for (const auto& [tag, indexes] : labels) {
+            TControl* label = Answer(tag);
+            ASSERT_NE(label, nullptr) << tag;
+            const QFontMetrics metrics(ProgramFont(label->font()));
+            for (int index : indexes) {
+                if (group == 332 && index == 17) continue;
+                ToolboxCall(tbGetIndString, group, index);
+                const QString text = QString::fromStdString(ToolboxGlobals.TheText);
+                ASSERT_FALSE(text.isEmpty()) << group << "/" << index;
+                const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000),
+                                                          Qt::TextWordWrap, text);
+                EXPECT_LE(needed.height(), label->height()) << group << "/" << index;
+                EXPECT_LE(needed.width(), label->width()) << group << "/" << index;
+            }
+        }
     }
 }
 
