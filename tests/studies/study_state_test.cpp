@@ -183,6 +183,7 @@ TEST_F(SimulationStudyTest, TourPairWithAnInbredMemberRaisesBothQuestions) {
     EXPECT_EQ(Study().SharingStage, 3);
 
     LeaveAnswerWindow();  // back to choosing: on the coancestry scale only the tour's question comes
+    Study().TourRelationship = 4;  // the same step again, whatever "Next" moved the tour to
     modals.clear();
     AnswerModals({1000});  // "Go back"
     ChoosePair(5, 7);
