@@ -276,6 +276,24 @@ TEST_F(SimulationWindowTest, UndoOfATransferClosesTheStudies) {
     EXPECT_TRUE(Enabled(143));
 }
 
+// On the self-fertilisation pedigree each child takes two gametes of its one parent.
+TEST_F(SimulationWindowTest, SelfedChildrenTakeBothSetsFromTheirMother) {
+    SharedData.App.ChooserChoice = 4;
+    SharedData.App.ProceedFlag = 1;
+    SetUpPedigree(false);
+    ASSERT_EQ(Ped().SelfingPedigree, 1);
+    ASSERT_EQ(Sim().ChromosomeCount, 20);
+    ClickIndividual(1);
+    for (int c = 2; c <= Ped().IndividualCount; ++c) {
+        DragFrom(c - 1, {Centre(c)});
+        EXPECT_TRUE(Has(c, 1) && !Has(c, 2)) << c;
+        DragFrom(c - 1, {Centre(c)});
+        EXPECT_TRUE(Has(c, 2)) << c;
+    }
+    EXPECT_TRUE(Complete());
+    EXPECT_TRUE(Enabled(144));
+}
+
 // ---- window 342 ----
 
 TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
