@@ -149,9 +149,9 @@ void PlaceNearIndividual(std::int32_t i) {
     std::int32_t top = box.bottom + GapBelowBox;
     if (top + AnswerWindowReach > ToolboxProgram.UsableHeight) top -= LiftWhenLow;
     const std::int32_t left = box.left - (w + (box.right - box.left)) / 2;
-    const Point corner = KeepOnScreen(Point{left, top}, w, h,
-                                      UsableScreen{ToolboxProgram.UsableWidth,
-                                                   ToolboxProgram.UsableHeight});
+    const Point corner =
+        KeepOnScreen(Point{left, top}, w, h,
+                     UsableScreen{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
     ToolboxCall(tbMoveWindow, AnswerWindow, 0, corner.v, corner.h);
 }
 
@@ -193,8 +193,7 @@ void ShowVerdict(const AnswerVerdict& v) {
     if (v.expectedMark != 0) ShowItem(AnswerWindow, v.expectedMark);
     if (v.showComputerExpected)
         ShowWhole(AnswerWindow, ExpectedNum, static_cast<double>(v.expectedNum));
-    if (v.showExpectedDen)
-        ShowWhole(AnswerWindow, ExpectedDen, static_cast<double>(v.expectedDen));
+    if (v.showExpectedDen) ShowWhole(AnswerWindow, ExpectedDen, static_cast<double>(v.expectedDen));
     if (v.note != 0) {
         SetItemIndString(g, v.note, AnswerWindow, Note);
         ShowItem(AnswerWindow, Note);
@@ -287,7 +286,8 @@ void CheckRelationshipAnswer() {
     const std::int32_t u = in.model.UnitApart();
     if (in.model.SetsUnitApart() && IsIndividual(p) && IsIndividual(q) && u >= 1 && u <= MaxUnits) {
         const auto& sets = Sim().ChromosomeSets;
-        in.unitApartClass = IdentityClass(sets[p][1][u], sets[p][2][u], sets[q][1][u], sets[q][2][u]);
+        in.unitApartClass =
+            IdentityClass(sets[p][1][u], sets[p][2][u], sets[q][1][u], sets[q][2][u]);
     }
     in.pairTerms = TermsOf(SharedData.Terms.PairTerms);
     in.founderInPair = HasNoParent(p) || HasNoParent(q);

@@ -4,8 +4,8 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QImage>
-#include <deque>
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -305,7 +305,8 @@ TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
     ASSERT_NE(FindWindow(342), nullptr);
     EXPECT_TRUE(FindWindow(342)->visible());
     EXPECT_FALSE(FindWindow(210)->visible());
-    EXPECT_EQ(Caption(41), "What is the observed coefficient of relationship, expressed as a fraction?");
+    EXPECT_EQ(Caption(41),
+              "What is the observed coefficient of relationship, expressed as a fraction?");
     EXPECT_EQ(Caption(970), "Done");
 
     const std::string shared = std::to_string(SharedHalves(5, 6));
@@ -317,12 +318,16 @@ TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
     const std::string right = shared;
     const Case cases[] = {
         {{right.c_str(), "46", "1", "8"}, "Good!  ", true, true},
-        {{"0", "", "2", "16"}, "Sorry - incorrect.  Computer's answers are shown in red.  "
-                               "Identical segments in the two individuals are shown.",
-         false, true},
-        {{"47", "46", "1", "16"}, "Sorry - incorrect.  Computer's answers are shown in red.  "
-                                  "Identical segments in the two individuals are shown.",
-         false, false},
+        {{"0", "", "2", "16"},
+         "Sorry - incorrect.  Computer's answers are shown in red.  "
+         "Identical segments in the two individuals are shown.",
+         false,
+         true},
+        {{"47", "46", "1", "16"},
+         "Sorry - incorrect.  Computer's answers are shown in red.  "
+         "Identical segments in the two individuals are shown.",
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries[0] + std::string("/") + c.entries[1]);
@@ -393,7 +398,8 @@ TEST_F(SimulationWindowTest, InbredIndividualAnswersLeaveNoUnitHidden) {
         SCOPED_TRACE(c.num + "/" + c.den);
         ClickIndividual(7);
         ASSERT_NE(FindWindow(342), nullptr);
-        EXPECT_EQ(Caption(41), "What is the observed inbreeding in this individual, expressed as a fraction?");
+        EXPECT_EQ(Caption(41),
+                  "What is the observed inbreeding in this individual, expressed as a fraction?");
         if (c.showFirst) {
             AnswerModals({890});  // "Show identicals" of the help window
             Press(900);
@@ -448,8 +454,8 @@ TEST_F(SimulationWindowTest, EveryAnswerTextFitsItsLabel) {
                 ToolboxCall(tbGetIndString, group, index);
                 const QString text = QString::fromStdString(ToolboxGlobals.TheText);
                 ASSERT_FALSE(text.isEmpty()) << group << "/" << index;
-                const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000),
-                                                          Qt::TextWordWrap, text);
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, text);
                 EXPECT_LE(needed.height(), label->height()) << group << "/" << index;
                 EXPECT_LE(needed.width(), label->width()) << group << "/" << index;
             }
@@ -467,15 +473,17 @@ TEST_F(SimulationWindowTest, SwatchesShowTheirColoursAndAPickedColourReachesTheG
     TestSeams().modalResponder = [&](TForm& form) {
         TControl* image = nullptr;
         for (int k = 0; k < form.componentCount(); ++k)
-            if (auto* c = qobject_cast<TControl*>(form.component(k)); c && c->tag() == 60) image = c;
+            if (auto* c = qobject_cast<TControl*>(form.component(k)); c && c->tag() == 60)
+                image = c;
         if (!image) return mrCancel;
         const QImage shown = form.grabClient();
         const Rect one = SharedData.Colours.SwatchRect[1];
         swatchPixels = PixelsOf(shown, ColourOfNumber(1),
                                 QRect(one.left, one.top - 10, one.right - one.left, 20));
         const Rect twelve = SharedData.Colours.SwatchRect[12];
-        thirteenPixels = PixelsOf(shown, ColourOfNumber(13),
-                                  QRect(twelve.left, twelve.top - 10, twelve.right - twelve.left, 20));
+        thirteenPixels =
+            PixelsOf(shown, ColourOfNumber(13),
+                     QRect(twelve.left, twelve.top - 10, twelve.right - twelve.left, 20));
         const QPoint at(one.left + 2, one.bottom - 2);
         script.assign({{Point{at.x(), at.y()}, false}});
         TestSeams().pointer = [&form, at] { return PointerState{form.clientToGlobal(at), false}; };
