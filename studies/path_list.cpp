@@ -8,6 +8,8 @@
 #include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
+#include "studies/coefficient_entry.h"
+#include "studies/coefficient_terms.h"
 #include "studies/path_list_text.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
@@ -24,9 +26,6 @@ constexpr std::int32_t kExplainButton = 631;
 constexpr std::int32_t kPromptLabel = 50;
 constexpr std::int32_t kDoneButton = 650, kClueButton = 651, kNextButton = 652;
 constexpr std::int32_t kRowTextLeft = 33, kFirstRowTop = 18, kRowPitch = 12, kMarkSize = 11;
-// NamedColours of the rows.
-constexpr int kClueColour = 1, kTracedColour = 2, kSelectedColour = 3;
-
 bool Inbreeding() {
     return SharedData.Study.StudyIsInbreeding == 1;
 }
@@ -37,17 +36,12 @@ void Prompt(std::int32_t index) {
 
 // Inbreeding, coancestry or relationship: the text of that kind of study.
 void PromptByKind(std::int32_t inbreeding, std::int32_t coancestry, std::int32_t relationship) {
-    Prompt(Inbreeding() ? inbreeding : SharedData.Study.UseCoancestry ? coancestry : relationship);
+    Prompt(ByKind(StudiedCoefficient(), inbreeding, coancestry, relationship));
 }
 
 void ErrorBox(const std::string& text) {
     ToolboxGlobals.TheText = text;
     ToolboxCall(tbStopAlert);
-}
-
-void RestoreRowColour(std::int32_t row) {
-    const bool hinted = row >= 1 && row <= MaxPathways && SharedData.Pathways.HintedRow[row] == 1;
-    ColourPathRow(row, SharedData.Colours.NamedColours[hinted ? kClueColour : kTracedColour]);
 }
 
 // Rows 2..30 as copies of row 1's number label, pathway label and mark.
@@ -95,6 +89,15 @@ void PlaceMark(std::int32_t row, const std::string& text, std::int32_t turn, std
     ShowItem(kPathList, row + kMarkBase);
 }
 
+// How many terms the pathway of the row stands for: two for each self-fertilisation step.
+int TermsOfRow(std::int32_t row, bool closed) {
+    const PathwayTables& tables = SharedData.Pathways;
+    FoundPathway pathway;
+    pathway.Members = tables.TracedPathways[row];
+    pathway.Length = tables.TracedLength[row];
+    return SelfingMultiplicity(SharedData.Pedigree, pathway, closed);
+}
+
 // The row that a click on window 220 names: its number label, pathway label or mark.
 std::int32_t ClickedRow(std::int32_t tag) {
     if (tag > kMarkBase) return tag - kMarkBase;
@@ -129,7 +132,7 @@ void ListComputedPathway(std::int32_t n, bool reversed) {
     tables.CurrentPathTurn = reversed ? length - 1 - position : position;
     ShowCurrentPathway(SharedData.Study.StudyIsInbreeding);
     if (Inbreeding() && row == 1) ShowPathListHeader(1);
-    ColourPathRow(row, SharedData.Colours.NamedColours[kClueColour]);
+    ColourPathRow(row, SharedData.Colours.NamedColours[ClueRowColour]);
 }
 
 }  // namespace
@@ -154,6 +157,11 @@ void PreparePathList() {
     ToolboxCall(tbShowWindow, kPathList);
 }
 
+void RestorePathRowColour(std::int32_t row) {
+    const bool hinted = row >= 1 && row <= MaxPathways && SharedData.Pathways.HintedRow[row] == 1;
+    ColourPathRow(row, SharedData.Colours.NamedColours[hinted ? ClueRowColour : TracedRowColour]);
+}
+
 void ColourPathRow(std::int32_t row, const RGBColor& colour) {
     if (row < 1 || row > kRows) return;
     for (std::int32_t tag : {row, row + kPathLabelBase}) {
@@ -168,9 +176,10 @@ void ShowCurrentPathway(std::int32_t closed) {
     const PathwayTables& tables = SharedData.Pathways;
     const std::int32_t row = tables.numpaths;
     if (row < 1 || row > kRows) return;
-    const std::string text = PathwayRowText(tables.TracedPathways[row], tables.CurrentPathLength,
-                                            closed == 1, SharedData.Pedigree.ReadingRank);
-    ColourPathRow(row, SharedData.Colours.NamedColours[kTracedColour]);
+    const std::string text =
+        PathwayRowText(tables.TracedPathways[row], tables.CurrentPathLength, closed == 1,
+                       SharedData.Pedigree.ReadingRank, TermsOfRow(row, closed == 1));
+    ColourPathRow(row, SharedData.Colours.NamedColours[TracedRowColour]);
     ToolboxCall(tbGetItem, kPathList, 0, 0, row + kPathLabelBase);
     if (ToolboxGlobals.ItemIndex == 0) return;
     const std::int32_t top = ToolboxGlobals.ItemRect.top;
@@ -197,8 +206,8 @@ void SelectListedPathway() {
     const std::int32_t row = ClickedRow(ToolboxGlobals.ItemHit);
     if (row < 1 || row > std::min(tables.numpaths, kRows)) return;
     RedrawTracingView();
-    if (tables.PathRowSelected == 1) RestoreRowColour(tables.SelectedPathRow);
-    ColourPathRow(row, SharedData.Colours.NamedColours[kSelectedColour]);
+    if (tables.PathRowSelected == 1) RestorePathRowColour(tables.SelectedPathRow);
+    ColourPathRow(row, SharedData.Colours.NamedColours[SelectedRowColour]);
     tables.PathRowSelected = 1;
     tables.SelectedPathRow = row;
     tables.CurrentPathway = tables.TracedPathways[row];
@@ -232,7 +241,7 @@ void ShowNextPathway() {
     StudyState& study = SharedData.Study;
     const bool reversed = TracedPathwaysReversed(tables, Inbreeding());
     if (tables.PathRowSelected == 1) {
-        RestoreRowColour(tables.SelectedPathRow);
+        RestorePathRowColour(tables.SelectedPathRow);
         tables.PathRowSelected = 0;
     }
     if (study.ConfirmHint == 1) {
@@ -253,8 +262,7 @@ void ShowNextPathway() {
 // ---- the formula window ----
 
 void ShowFormulaWindow() {
-    const StudyState& study = SharedData.Study;
-    const std::int32_t shown = study.StudyIsInbreeding == 1 ? 41 : study.UseCoancestry ? 42 : 43;
+    const std::int32_t shown = ByKind(StudiedCoefficient(), 41, 42, 43);
     ToolboxCall(tbOpenWindow, -kFormulaWindow, 0);
     for (std::int32_t picture : {41, 42, 43}) {
         if (picture == shown)

@@ -28,9 +28,6 @@ constexpr std::int32_t kMostPathways = 30;
 constexpr std::int32_t kPathwaysToConfirm = 20;
 constexpr int kTermPowers = 10;
 
-constexpr int kClueColour = 1;
-constexpr int kTracedColour = 2;
-
 PedigreeData& Ped() {
     return SharedData.Pedigree;
 }
@@ -95,6 +92,8 @@ void TestPairPathways() {
     ShowStudyPrompt(312, 23);
     PreparePathList();
     study.StudyIsInbreeding = 0;
+    study.PairUsesCoancestry = study.UseCoancestry;
+    study.TermsAnswered = 0;
     study.ReversalNoticeShown = 0;
     Tables().PathRowSelected = 0;
     study.PathwayTraced = 0;
@@ -168,6 +167,7 @@ void ChooseInbredIndividual(std::int32_t x) {
     PreparePathList();
     study.InbreedingStage = 2;
     study.InbreedingIndividual = x;
+    study.TermsAnswered = 0;
     DrawPedigreeThumbnail();
     study.ReversalNoticeShown = 0;
     Tables().PathRowSelected = 0;
@@ -186,9 +186,7 @@ void BeginTrace(std::int32_t s) {
     if (tables.CurrentPathLength > 1) RedrawTracingView();
     study.ConfirmHint = 1;
     if (tables.PathRowSelected) {
-        const std::int32_t row = tables.SelectedPathRow;
-        const bool hinted = row >= 1 && row <= MaxPathways && tables.HintedRow[row] == 1;
-        ColourPathRow(row, SharedData.Colours.NamedColours[hinted ? kClueColour : kTracedColour]);
+        RestorePathRowColour(tables.SelectedPathRow);
         tables.PathRowSelected = 0;
     }
     if (study.PathwayTraced) ShowStudyPrompt(312, 12);
@@ -243,6 +241,8 @@ void StoreTracedPathway(bool closed) {
     tables.TracedPathways[row].fill(0);
     for (int k = 1; k <= length; ++k) tables.TracedPathways[row][k] = tables.CurrentPathway[k];
     tables.TracedLength[row] = static_cast<byte>(length);
+    // The row may have held a clue in an earlier choice.
+    tables.HintedRow[row] = 0;
     const bool reversed = study.PathwayReversed == 1;
     if (reversed) tables.CurrentPathTurn = length - 1 - tables.CurrentPathTurn;
     if (closed && row == 1) {
@@ -286,10 +286,11 @@ void JudgeTrace(std::int32_t target, bool closed) {
     if (study.TraceTries > 2) ShowClue();
 }
 
-// The start, the loop and the checks of one trace from s.
+// The start, the loop and the checks of one trace from s. A choice whose pathways are all
+// found, or whose coefficient is answered, takes no more traces.
 void RunTrace(std::int32_t s, bool closed) {
     StudyState& study = Study();
-    if (study.AllPathwaysFound) return;
+    if (study.AllPathwaysFound || study.TermsAnswered) return;
     if (closed) {
         study.TraceTries += 1;
         if (study.TraceTries > 4) ShowClue();
@@ -373,7 +374,7 @@ bool IsRepeatedPathway() {
     }
     const int row = TracedRowOf(tables, tables.CurrentPathway, length);
     if (row == 0) return false;
-    ColourPathRow(row, SharedData.Colours.NamedColours[kClueColour]);
+    ColourPathRow(row, SharedData.Colours.NamedColours[ClueRowColour]);
     tables.PathRowSelected = 1;
     tables.SelectedPathRow = row;
     return true;

@@ -31,9 +31,6 @@ constexpr std::int32_t kIndividualMarker = 777;
 constexpr std::int32_t kFirstMarker = 778;
 constexpr std::int32_t kSecondMarker = 779;
 
-// The individual each marker was last placed around, markers 777..779.
-std::int32_t markedIndividual[3] = {0, 0, 0};
-
 PedigreeData& Ped() {
     return SharedData.Pedigree;
 }
@@ -464,7 +461,7 @@ void ShowStudyPrompt(std::int32_t group, std::int32_t index) {
 
 void PlaceStudyMarker(std::int32_t marker, std::int32_t i) {
     if (!IsMarker(marker) || i < 1 || i > Ped().IndividualCount) return;
-    markedIndividual[marker - kIndividualMarker] = i;
+    Study().MarkedIndividual[marker] = i;
     const Rect& box = Ped().IndividualBox[i];
     ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, marker);
     const std::int32_t index = ToolboxGlobals.ItemIndex;
@@ -477,7 +474,7 @@ void PlaceStudyMarker(std::int32_t marker, std::int32_t i) {
 std::int32_t ClickedIndividual() {
     const std::int32_t hit = ToolboxGlobals.ItemHit;
     const std::int32_t i =
-        IsMarker(hit) ? markedIndividual[hit - kIndividualMarker] : hit - SymbolItemBase;
+        IsMarker(hit) ? Study().MarkedIndividual[hit] : hit - SymbolItemBase;
     return i >= 1 && i <= Ped().IndividualCount ? i : 0;
 }
 

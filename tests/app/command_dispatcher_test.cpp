@@ -472,7 +472,7 @@ TEST_F(CoefficientWindowTest, ShowAnswersTakesTheCountsOfTheScale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StudyAtTheCoefficients(c.inbreeding, false);
-        SharedData.Study.UseCoancestry = c.coancestry;
+        SharedData.Study.PairUsesCoancestry = c.coancestry;
         TermsData& terms = SharedData.Terms;
         terms.PairTerms = {};
         terms.PairTerms[2] = 1;

@@ -70,6 +70,7 @@ class AnswerWindowsTest : public FrameTest {
         study.StudyIsInbreeding = 0;
         study.SharingStage = 3;
         study.UseCoancestry = coancestry ? 1 : 0;
+        study.PairUsesCoancestry = study.UseCoancestry;
         study.PairFirst = p;
         study.PairSecond = q;
         study.ConfirmHint = 1;
@@ -442,7 +443,7 @@ TEST_F(AnswerWindowsTest, FormulaWindowShowsTheStudysFormula) {
     };
     for (const Case& c : {Case{true, false, 41}, Case{false, true, 42}, Case{false, false, 43}}) {
         SharedData.Study.StudyIsInbreeding = c.inbreeding;
-        SharedData.Study.UseCoancestry = c.coancestry;
+        SharedData.Study.PairUsesCoancestry = c.coancestry;
         std::vector<int> visible;
         TestSeams().modalResponder = [&](TForm& form) {
             for (int tag : {41, 42, 43})
