@@ -1,0 +1,323 @@
+// Calculation studies as a student runs them: presses on the symbols, the study bar's and the
+// coefficient window's buttons, counts typed into the entries.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "classlib/input_simulation.h"
+#include "classlib/windowed_controls.h"
+#include "study_fixture.h"
+#include "toolbox/toolbox_ops.h"
+
+namespace tvl::test {
+namespace {
+
+constexpr int kStudyBar = 210, kPathList = 220, kCoefficientWindow = 340;
+
+const char* const kRelationshipRight = "Good!    Coefficient of relationship is";
+const char* const kCoancestryRight = "Good!    Coefficient of coancestry is";
+const char* const kInbreedingRight = "Good!    Inbreeding coefficient is";
+const char* const kRefused =
+    "Sorry.  There is a problem.  Would you like to try again, or for me to give you the "
+    "answer?";
+
+class CalculationStudyTest : public StudyTest {
+  protected:
+    // The command items of calculation mode that a study locks.
+    static constexpr std::initializer_list<int> kStudyItems = {131, 132, 133, 134, 138, 139,
+                                                               143, 144, 146, 148, 149, 150};
+
+    // A press and release on a control, at its middle.
+    void Click(int window, int tag) {
+        TControl* control = Item(window, tag);
+        ASSERT_NE(control, nullptr) << window << "/" << tag;
+        ASSERT_TRUE(control->visible()) << window << "/" << tag;
+        TForm* form = FindWindow(window);
+        SendClick(*form, QPoint(control->left() + control->width() / 2,
+                                control->top() + control->height() / 2));
+    }
+    void ClickIndividual(int i) {
+        MouseAt(Centre(i));
+        SendClick(*main, QPoint(Centre(i).h, Centre(i).v));
+    }
+    void ChoosePairByPresses(int p, int q) {
+        ClickIndividual(p);
+        ClickIndividual(q);
+    }
+    // Presses on the first individual, moves over the centres of the others, releases on the
+    // last: the trace as the student drags it.
+    void Drag(std::initializer_list<int> individuals) {
+        script.clear();
+        for (int i : individuals) script.insert(script.end(), 2, {Centre(i), true});
+        script.push_back({script.back().first, false});
+        const Point start = Centre(*individuals.begin());
+        SendMouse(*main, MouseAction::Press, QPoint(start.h, start.v));
+        SendMouse(*main, MouseAction::Release, QPoint(start.h, start.v));
+    }
+    // Types into the entry of the power, as the keyboard does: everything selected, then the
+    // characters.
+    void Type(int power, const std::string& text) {
+        TControl* entry = Item(kCoefficientWindow, 30 + power);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->visible()) << "power " << power;
+        QWidget* widget = entry->widget();
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(widget, &selectAll);
+        for (char c : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(widget, &key);
+        }
+    }
+    std::string Caption(int window, int tag) {
+        TControl* item = Item(window, tag);
+        return item ? item->caption() : "<none>";
+    }
+    bool Visible(int window, int tag) {
+        TControl* item = Item(window, tag);
+        return item && item->visible();
+    }
+    bool WindowShown(int window) {
+        TForm* form = FindWindow(window);
+        return form && form->visible();
+    }
+    std::vector<int> ShownPowers() {
+        std::vector<int> shown;
+        for (int k = 1; k <= 10; ++k)
+            if (Visible(kCoefficientWindow, 30 + k)) shown.push_back(k);
+        return shown;
+    }
+    std::string EntryText(int power) {
+        return static_cast<TEdit*>(Item(kCoefficientWindow, 30 + power))->text();
+    }
+
+    // First cousins' parents 3 and 4 are full sibs: pathways 3-1-4 and 3-2-4.
+    void TraceTheSibsAndGoOn() {
+        Drag({3, 1, 4});
+        Drag({3, 2, 4});
+        Click(kStudyBar, 650);  // Done
+        Click(kStudyBar, 652);  // Next
+        ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    }
+};
+
+// ---- a whole study ----
+
+TEST_F(CalculationStudyTest, GeneSharingFromTracesToTheAnswerOnBothScales) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    ASSERT_EQ(SharedData.Study.SharingStage, 3);
+    Drag({3, 1, 4});
+    Drag({3, 2, 4});
+    EXPECT_EQ(SharedData.Pathways.numpaths, 2);
+    Click(kStudyBar, 650);
+    EXPECT_EQ(Prompt(), "Good.  Now we will go on to calculate the coefficient of relationship.");
+    Click(kStudyBar, 652);
+    EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    Type(2, "2 ");  // a blank typed after the count
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kRelationshipRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
+
+    Click(kStudyBar, 654);  // on to another pair, now on the coancestry scale
+    SharedData.Study.UseCoancestry = 1;
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    Type(3, " 2");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kCoancestryRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.2500");
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(CalculationStudyTest, InbreedingOfTheCousinsChildFromTracesToTheAnswer) {
+    Load(1);
+    Click(753, 920);
+    ClickIndividual(7);
+    ASSERT_EQ(SharedData.Study.InbreedingStage, 2);
+    Drag({7, 5, 3, 1, 4, 6, 7});
+    Drag({7, 5, 3, 2, 4, 6, 7});
+    Click(kStudyBar, 650);
+    Click(kStudyBar, 652);
+    EXPECT_EQ(ShownPowers(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    Type(5, "2");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kInbreedingRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.0625");
+}
+
+// The scale of a pair stays the one it was chosen with, whatever the tutorial's check box does
+// meanwhile; the change counts from the next pair.
+TEST_F(CalculationStudyTest, TheTutorialsScaleBoxChangesNothingUnderAnOpenAnswer) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    int page = 0;
+    TestSeams().modalResponder = [&](TForm& form) {
+        if (form.tag() != 401) return int(mrCancel);
+        ++page;
+        if (page == 1) DialogClick(Item(401, 960));  // More detail
+        if (page == 2) return int(mrOk);              // Next
+        if (page == 3) {
+            static_cast<TCheckBox*>(Item(401, 920))->setChecked(true);
+            DialogClick(Item(401, 990));  // OK ends the tutorial
+        }
+        return 0;
+    };
+    ChooseMenu(164);
+    ASSERT_EQ(SharedData.Study.UseCoancestry, 1);
+    EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    Type(2, "2");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kRelationshipRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
+
+    Click(kStudyBar, 654);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(CalculationStudyTest, AnAnsweredPairTakesNoMoreTracesAndHasOneWayOn) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    Type(2, "2");
+    Click(kCoefficientWindow, 674);
+    ASSERT_EQ(Prompt(), kRelationshipRight);
+    for (int press = 0; press < 5; ++press) Drag({3, 1, 4});
+    EXPECT_EQ(SharedData.Pathways.numpaths, 2);
+    EXPECT_FALSE(Visible(kStudyBar, 651));
+    EXPECT_FALSE(Visible(kStudyBar, 652));
+    EXPECT_TRUE(Visible(kStudyBar, 654));
+    EXPECT_EQ(Prompt(), kRelationshipRight);
+    EXPECT_TRUE(alerts.empty());
+
+    // The next pair traces again.
+    Click(kStudyBar, 654);
+    ChoosePairByPresses(3, 4);
+    Drag({3, 1, 4});
+    EXPECT_EQ(SharedData.Pathways.numpaths, 1);
+}
+
+TEST_F(CalculationStudyTest, AnAnsweredIndividualTakesNoMoreTracesOrClues) {
+    Load(1);
+    Click(753, 920);
+    ClickIndividual(7);
+    Drag({7, 5, 3, 1, 4, 6, 7});
+    Drag({7, 5, 3, 2, 4, 6, 7});
+    Click(kStudyBar, 650);
+    Click(kStudyBar, 652);
+    Type(5, "2");
+    Click(kCoefficientWindow, 674);
+    for (int press = 0; press < 5; ++press) Drag({7, 5, 3, 1, 4, 6, 7});
+    EXPECT_FALSE(Visible(kStudyBar, 651));
+    EXPECT_FALSE(Visible(kStudyBar, 652));
+    EXPECT_TRUE(Visible(kStudyBar, 654));
+    EXPECT_EQ(SharedData.Study.TraceTries, 0);
+}
+
+// ---- the coefficient window's other buttons ----
+
+TEST_F(CalculationStudyTest, TryAgainBringsBackTheTypedEntries) {
+    Load(1);
+    Click(753, 920);
+    ClickIndividual(7);
+    Drag({7, 5, 3, 1, 4, 6, 7});
+    Drag({7, 5, 3, 2, 4, 6, 7});
+    Click(kStudyBar, 650);
+    Click(kStudyBar, 652);
+    Type(5, "3");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kRefused);
+    EXPECT_FALSE(WindowShown(kCoefficientWindow));
+    Click(kStudyBar, 675);  // Try again
+    ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    EXPECT_FALSE(WindowShown(kStudyBar));
+    EXPECT_EQ(EntryText(5), "3");
+    Type(5, "0");
+    Type(4, "1");  // the same value in another count
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kInbreedingRight);
+}
+
+TEST_F(CalculationStudyTest, ShowAnswersFillsTheWindowOnTheStudysScale) {
+    struct Case {
+        const char* name;
+        bool inbreeding;
+        std::string value, caption, heading;
+        int power, count;
+    };
+    const Case cases[] = {
+        {"inbreeding", true, "0.0625", "Inbreeding coefficient (total) =",
+         "Computer's answers for the inbreeding coefficient are shown below:", 5, 2},
+        {"relationship", false, "0.5000", "Coefficient of relationship (total) =",
+         "Computer's answers for the coefficient of relationship are shown below:", 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(1);
+        Click(753, c.inbreeding ? 920 : 910);
+        if (c.inbreeding) {
+            ClickIndividual(7);
+            Drag({7, 5, 3, 1, 4, 6, 7});
+            Drag({7, 5, 3, 2, 4, 6, 7});
+            Click(kStudyBar, 650);
+            Click(kStudyBar, 652);
+        } else {
+            ChoosePairByPresses(3, 4);
+            TraceTheSibsAndGoOn();
+        }
+        Click(kCoefficientWindow, 674);  // nothing typed: refused
+        Click(kStudyBar, 676);           // Show answers
+        ASSERT_TRUE(WindowShown(kCoefficientWindow));
+        EXPECT_EQ(EntryText(c.power), std::to_string(c.count));
+        EXPECT_FALSE(Item(kCoefficientWindow, 30 + c.power)->enabled());
+        EXPECT_EQ(Caption(kCoefficientWindow, 11), c.value);
+        EXPECT_TRUE(Visible(kCoefficientWindow, 11));
+        EXPECT_EQ(Caption(kCoefficientWindow, 12), c.caption);
+        EXPECT_TRUE(Visible(kCoefficientWindow, 12));
+        EXPECT_FALSE(Visible(kCoefficientWindow, 674));
+        EXPECT_FALSE(Visible(kCoefficientWindow, 71));
+        EXPECT_EQ(Caption(kCoefficientWindow, 72), c.heading);
+        EXPECT_TRUE(Visible(kCoefficientWindow, 72));
+
+        // Hide window ends the choice: the window goes and the study waits for another.
+        Click(kCoefficientWindow, 673);
+        EXPECT_EQ(FindWindow(kCoefficientWindow), nullptr);
+        EXPECT_FALSE(WindowShown(kPathList));
+        EXPECT_EQ(c.inbreeding ? SharedData.Study.InbreedingStage : SharedData.Study.SharingStage,
+                  1);
+        EXPECT_FALSE(Visible(kStudyBar, 653));
+        const std::vector<int> finishItem{c.inbreeding ? 144 : 143};
+        EXPECT_EQ(EnabledAmong(kStudyItems), finishItem);
+        Click(753, c.inbreeding ? 920 : 910);  // finish
+    }
+}
+
+TEST_F(CalculationStudyTest, HideBeforeAnAnswerKeepsTheChoiceAndTheEntries) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    Type(2, "1");
+    Click(kCoefficientWindow, 673);
+    EXPECT_FALSE(WindowShown(kCoefficientWindow));
+    EXPECT_EQ(Prompt(), "Click button to return to check answers");
+    EXPECT_EQ(SharedData.Study.SharingStage, 3);
+    EXPECT_EQ(EnabledAmong(kStudyItems), std::vector<int>{143});
+    Click(kStudyBar, 653);  // Answer window
+    ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    EXPECT_EQ(EntryText(2), "1");
+    EXPECT_TRUE(EnabledAmong(kStudyItems).empty());
+}
+
+}  // namespace
+}  // namespace tvl::test
