@@ -3,7 +3,6 @@
 #include <fstream>
 #include <optional>
 
-#include "app/command_menus.h"
 #include "app/main_window.h"
 #include "app/pedigree_windows.h"
 #include "classlib/input_simulation.h"

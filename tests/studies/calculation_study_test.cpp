@@ -11,6 +11,8 @@
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "study_fixture.h"
+#include "tests/studies/pedigree_fixture.h"
+#include "toolbox/drawing.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl::test {
@@ -317,6 +319,152 @@ TEST_F(CalculationStudyTest, HideBeforeAnAnswerKeepsTheChoiceAndTheEntries) {
     ASSERT_TRUE(WindowShown(kCoefficientWindow));
     EXPECT_EQ(EntryText(2), "1");
     EXPECT_TRUE(EnabledAmong(kStudyItems).empty());
+}
+
+// ---- self-fertilisation ----
+
+// A pathway through two self-fertilisation steps stands for four terms: its row says so, and
+// the count that follows the rows is right.
+TEST_F(CalculationStudyTest, SelfingPathwayShowsItsTermsAndTheirCountIsRight) {
+    Load(4);
+    Click(753, 910);
+    AnswerModals({990});  // Continue on the coancestry scale: 3 is inbred
+    ChoosePairByPresses(3, 1);
+    ASSERT_EQ(SharedData.Study.SharingStage, 3);
+    Drag({3, 2, 1});
+    ASSERT_EQ(SharedData.Pathways.numpaths, 1);
+    const std::string row = Caption(kPathList, 41);
+    EXPECT_EQ(row.substr(row.size() - 2), "x4") << row;
+    Click(kStudyBar, 650);
+    Click(kStudyBar, 652);
+    Type(3, "4");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kCoancestryRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
+}
+
+// ---- the path list's rows and clues ----
+
+TEST_F(CalculationStudyTest, ATracedRowKeepsItsColourAfterCluesOfAnEarlierPair) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    Drag({3, 5});  // refused three times: the clue comes
+    Drag({3, 5});
+    Drag({3, 5});
+    alerts.clear();
+    AnswerModals({1000});
+    for (int clue = 0; clue < 3; ++clue) Click(kStudyBar, 651);  // two rows, then "all shown"
+    ASSERT_EQ(SharedData.Pathways.HintedRow[1], 1);
+    Click(kStudyBar, 652);
+    Type(2, "2");
+    Click(kCoefficientWindow, 674);
+    Click(kStudyBar, 654);
+
+    ChoosePairByPresses(5, 6);
+    Drag({5, 3, 1, 4, 6});
+    SendClick(*FindWindow(kPathList), QPoint(40, 18 + 5));  // select row 1
+    Drag({5});  // the next trace start gives the row its own colour back
+    const RGBColor traced = SharedData.Colours.NamedColours[2];
+    EXPECT_EQ(Item(kPathList, 41)->fontColor(),
+              QColor(ChannelToByte(traced.red), ChannelToByte(traced.green),
+                     ChannelToByte(traced.blue)));
+}
+
+TEST_F(CalculationStudyTest, ClueAsksAgainAfterEveryTraceStart) {
+    Load(2);  // sib mating: 5 and 6 are inbred sibs with six pathways
+    Click(753, 910);
+    AnswerModals({990, 1000, 1000});  // Continue on coancestry; OK to both questions
+    ChoosePairByPresses(5, 6);
+    ASSERT_EQ(SharedData.Study.SharingStage, 3);
+    Drag({5, 3, 6});
+    Click(kStudyBar, 650);  // too early: the clue is offered
+    modals.clear();
+    Click(kStudyBar, 651);
+    Click(kStudyBar, 651);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].label40, "Want me to show an extra path?");
+    EXPECT_EQ(SharedData.Pathways.numpaths, 3);
+    Drag({5});  // a trace started and let go at once
+    Click(kStudyBar, 651);
+    EXPECT_EQ(modals.size(), 2u);
+    EXPECT_EQ(SharedData.Pathways.numpaths, 4);
+}
+
+// ---- refusals of traced pathways ----
+
+TEST_F(CalculationStudyTest, RefusedTracesSayWhy) {
+    struct Case {
+        const char* name;
+        int pedigree;
+        bool inbreeding;
+        int first, second;
+        std::vector<int> trace;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"same parent twice", 2, true, 7, 0, {7, 5, 3, 6, 4, 5, 7},
+         "Both parents must appear in path"},
+        {"individual twice", 1, false, 3, 4, {3, 1, 4, 2, 3, 1, 4},
+         "An individual cannot appear twice in the pathway"},
+        {"down then up", 1, false, 3, 4, {3, 5, 7, 6, 4}, "Not a simple pathway"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.pedigree);
+        Click(753, c.inbreeding ? 920 : 910);
+        if (c.inbreeding)
+            ClickIndividual(c.first);
+        else
+            ChoosePairByPresses(c.first, c.second);
+        alerts.clear();
+        script.clear();
+        for (int i : c.trace) script.insert(script.end(), 2, {Centre(i), true});
+        script.push_back({script.back().first, false});
+        const Point start = Centre(c.first);
+        SendClick(*main, QPoint(start.h, start.v));
+        EXPECT_EQ(AlertTexts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(SharedData.Pathways.numpaths, 0);
+        Click(753, c.inbreeding ? 920 : 910);
+    }
+}
+
+// ---- limits of an inbreeding choice ----
+
+TEST_F(CalculationStudyTest, IndividualsWithManyClosedPathwaysAreRefusedOrConfirmed) {
+    Load(2);  // 11 has 30 closed pathways
+    Click(753, 920);
+    AnswerModals({990});
+    ClickIndividual(11);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].label40,
+              "There are more than 20 pathways from this individual.  Are you sure that you "
+              "want to try to find all of these?");
+    EXPECT_EQ(SharedData.Study.InbreedingStage, 1);
+    AnswerModals({1000});
+    ClickIndividual(11);
+    EXPECT_EQ(SharedData.Study.InbreedingStage, 2);
+    EXPECT_EQ(SharedData.Study.InbreedingIndividual, 11);
+    Click(753, 920);
+
+    // 29 of the dense pedigree has 2048.
+    SharedData.Pedigree = tvl::testing::DensePedigree();
+    PedigreeData& ped = SharedData.Pedigree;
+    for (int i = 1; i <= ped.IndividualCount; ++i) {
+        const int row = (i - 1) / 4, column = (i - 1) % 4;
+        ped.IndividualBox[i] = Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column,
+                                    47 + 70 * row};
+    }
+    AnalysePedigree();
+    RedrawIndividualSymbols();
+    Click(753, 920);
+    modals.clear();
+    ClickIndividual(29);
+    EXPECT_TRUE(modals.empty());
+    EXPECT_EQ(Prompt(),
+              "Sorry.  There are more pathways from this individual than will fit in the "
+              "window.  Please choose another.");
+    EXPECT_EQ(SharedData.Study.InbreedingStage, 1);
 }
 
 }  // namespace
