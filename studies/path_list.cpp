@@ -7,11 +7,11 @@
 #include "app/command_menus.h"
 #include "toolbox/item_steps.h"
 #include "app/shared_data.h"
+#include "app/window_placement.h"
 #include "pedigree/pedigree_drawing.h"
 #include "studies/coefficient_entry.h"
 #include "studies/coefficient_terms.h"
 #include "studies/path_list_text.h"
-#include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_ops.h"
 
@@ -23,9 +23,10 @@ constexpr std::int32_t kPathList = 220, kStudyBar = 210, kFormulaWindow = 350;
 constexpr std::int32_t kRows = 30;
 constexpr std::int32_t kHeaderLabel = 40, kPathLabelBase = 40, kMarkBase = 100;
 constexpr std::int32_t kExplainButton = 631;
+constexpr std::int32_t kFirstLetter = 400;  // letter label of reading rank r: 400 + r
 constexpr std::int32_t kPromptLabel = 50;
 constexpr std::int32_t kDoneButton = 650, kClueButton = 651, kNextButton = 652;
-constexpr std::int32_t kRowTextLeft = 33, kFirstRowTop = 18, kRowPitch = 12, kMarkSize = 11;
+constexpr std::int32_t kRowTextLeft = 33, kFirstRowTop = 18, kRowPitch = 12, kPositionPitch = 14;
 bool Inbreeding() {
     return SharedData.Study.StudyIsInbreeding == 1;
 }
@@ -60,32 +61,39 @@ void MakeRows() {
     }
 }
 
-// The largest right edge of the individuals' symbols.
+// The largest right edge of the individuals' symbols and of their shown letters.
 std::int32_t PedigreeRight() {
     const PedigreeData& ped = SharedData.Pedigree;
     std::int32_t right = 0;
-    for (int i = 1; i <= ped.IndividualCount && i <= MaxIndividuals; ++i)
+    for (int i = 1; i <= ped.IndividualCount && i <= MaxIndividuals; ++i) {
         right = std::max(right, ped.IndividualBox[i].right);
+        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, kFirstLetter + ped.ReadingRank[i]);
+        if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible)
+            right = std::max(right, ToolboxGlobals.ItemRect.right);
+    }
     return right;
 }
 
+// Right of the pedigree's symbols and letters, and on the usable screen: where the list does
+// not fit beside them it stands at the screen's right edge.
 void KeepClearOfPedigree() {
     ToolboxCall(tbGetWindowInfo, kPathList);
     const Rect window = ToolboxGlobals.ItemRect;
-    const std::int32_t right = PedigreeRight();
-    if (window.left < right) ToolboxCall(tbMoveWindow, kPathList, 0, window.top, right + 3);
+    Point corner{window.left, window.top};
+    const std::int32_t right = PedigreeRight() + 3;
+    if (corner.h < right) corner.h = right;
+    corner = KeepOnScreen(corner, window.right - window.left, window.bottom - window.top,
+                          {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
+    ToolboxCall(tbMoveWindow, kPathList, 0, corner.v, corner.h);
 }
 
-// The mark frames the letter of the turning point; its place follows the row's text.
-void PlaceMark(std::int32_t row, const std::string& text, std::int32_t turn, std::int32_t top) {
-    const std::size_t at = std::min<std::size_t>(2 * std::max(0, turn), text.size());
+// The mark frames the letter of the turning point: each position of a row takes 14 pixels of
+// its fixed-pitch text, which starts at 33.
+void PlaceMark(std::int32_t row, std::int32_t turn, std::int32_t top) {
     ToolboxCall(tbGetItem, kPathList, 0, 0, row + kMarkBase);
     const std::int32_t index = ToolboxGlobals.ItemIndex;
     if (index == 0) return;
-    const std::int32_t letterWidth = StringWidth(text.substr(at, 1));
-    const std::int32_t left =
-        kRowTextLeft + StringWidth(text.substr(0, at)) + (letterWidth - kMarkSize) / 2;
-    ToolboxCall(tbMoveItem, index, 0, left, top + 2);
+    ToolboxCall(tbMoveItem, index, 0, kPositionPitch * turn + kRowTextLeft - 2, top + 2);
     ShowItem(kPathList, row + kMarkBase);
 }
 
@@ -186,7 +194,7 @@ void ShowCurrentPathway(std::int32_t closed) {
     SetItemTitle(ToolboxGlobals.ItemIndex, text);
     ShowItem(kPathList, row);
     ShowItem(kPathList, row + kPathLabelBase);
-    PlaceMark(row, text, tables.CurrentPathTurn, top);
+    PlaceMark(row, tables.CurrentPathTurn, top);
 }
 
 void ShowPathListHeader(std::int32_t row) {

@@ -7,6 +7,7 @@
 
 #include "app/command_menus.h"
 #include "toolbox/item_steps.h"
+#include "classlib/fonts.h"
 #include "classlib/input_simulation.h"
 #include "forms/dialog_controls.h"
 #include "studies/calculation_procedures.h"
@@ -164,15 +165,19 @@ TEST_F(AnswerWindowsTest, ClosedRowShowsTheMiddleAndFramesTheAncestor) {
     EXPECT_TRUE(Visible(kPathList, 41));
     EXPECT_EQ(RowColour(1), Named(2));
 
-    // The mark lies around the letter A, the ancestor.
+    // Every character takes 7 pixels, so the header's letters and dots stand over the rows'
+    // columns, and the mark frames the letter A, the ancestor, with room to its neighbours.
+    TControl* row = Item(kPathList, 41);
+    EXPECT_EQ(TextWidth(row->font(), text), 7 * static_cast<int>(text.size()));
+    EXPECT_EQ(TextWidth(Item(kPathList, 40)->font(), "I G . "), 7 * 6);
+    const int letterLeft = 33 + 7 * 6;
     ToolboxCall(tbGetItem, kPathList, 0, 0, 41);
-    const int letterLeft = 33 + StringWidth(text.substr(0, 6));
-    const int letterRight = 33 + StringWidth(text.substr(0, 7));
     const int rowTop = ToolboxGlobals.ItemRect.top;
     ASSERT_TRUE(Visible(kPathList, 101));
+    ToolboxCall(tbGetItem, kPathList, 0, 0, 101);
     const Rect mark = ToolboxGlobals.ItemRect;
-    EXPECT_LE(mark.left, letterLeft);
-    EXPECT_GE(mark.right, letterRight);
+    EXPECT_EQ(mark.left, letterLeft - 2);
+    EXPECT_EQ(mark.right, letterLeft + 9);
     EXPECT_EQ(mark.top, rowTop + 2);
 }
 
@@ -185,7 +190,7 @@ TEST_F(AnswerWindowsTest, FifteenPositionsFitTheRowAndTheWindow) {
     Traced(members, 7);
     ToolboxCall(tbGetItem, kPathList, 0, 0, 41);
     const Rect row = ToolboxGlobals.ItemRect;
-    EXPECT_GE(row.right - row.left, StringWidth(Caption(kPathList, 41)));
+    EXPECT_GE(row.right - row.left, TextWidth(Item(kPathList, 41)->font(), Caption(kPathList, 41)));
     EXPECT_LE(row.right, FindWindow(kPathList)->clientWidth());
 }
 

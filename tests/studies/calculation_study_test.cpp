@@ -467,5 +467,45 @@ TEST_F(CalculationStudyTest, IndividualsWithManyClosedPathwaysAreRefusedOrConfir
     EXPECT_EQ(SharedData.Study.InbreedingStage, 1);
 }
 
+// ---- where the path list stands ----
+
+TEST_F(CalculationStudyTest, PathListStandsRightOfTheLettersAndOnTheScreen) {
+    struct Case {
+        const char* name;
+        int pedigree, first, second;
+        int movedRight;  // individual 9's box moved to this right edge, 0: as stored
+    };
+    const Case cases[] = {
+        {"first cousins", 1, 3, 4, 0},
+        {"sib mating", 2, 3, 4, 0},
+        {"multiple mating", 3, 2, 3, 0},
+        {"a symbol at the screen's right edge", 1, 3, 4, 992},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.pedigree);
+        if (c.movedRight) {
+            SharedData.Pedigree.IndividualBox[9] = Rect{c.movedRight - 32, 105, c.movedRight, 137};
+            RedrawIndividualSymbols();
+        }
+        Click(753, 910);
+        ChoosePairByPresses(c.first, c.second);
+        ASSERT_EQ(SharedData.Study.SharingStage, 3);
+        ToolboxCall(tbGetWindowInfo, kPathList);
+        const Rect list = ToolboxGlobals.ItemRect;
+        EXPECT_GE(list.left, 5);
+        EXPECT_LE(list.right, ToolboxProgram.UsableWidth);
+        if (!c.movedRight) {
+            const PedigreeData& ped = SharedData.Pedigree;
+            for (int i = 1; i <= ped.IndividualCount; ++i) {
+                EXPECT_GT(list.left, ped.IndividualBox[i].right) << i;
+                ASSERT_TRUE(Shown(400 + ped.ReadingRank[i])) << i;
+                EXPECT_GT(list.left, ToolboxGlobals.ItemRect.right) << "letter of " << i;
+            }
+        }
+        Click(753, 910);
+    }
+}
+
 }  // namespace
 }  // namespace tvl::test
