@@ -14,7 +14,7 @@ namespace {
 // so that every position takes 14 pixels: the letters stand apart, the header's letters and
 // dots stand over the rows' columns, and an ancestor mark at 14 pixels a position frames its
 // letter.
-const FontSpec kRowFont{"Courier New", 11, false, 7};
+const FontSpec kRowFont{"Courier New", 12, false, 7};
 const FontSpec kNumberFont{"MS Sans Serif", 11, false};
 // Wide enough for the longest pathway, fifteen positions, and a count of terms after it.
 constexpr int kRowWidth = 14 * 17, kRowHeight = 12, kRowLeft = 33;

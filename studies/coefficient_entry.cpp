@@ -6,6 +6,7 @@
 
 #include "app/command_menus.h"
 #include "app/shared_data.h"
+#include "app/window_placement.h"
 #include "pedigree/pedigree_drawing.h"
 #include "studies/calculation_procedures.h"
 #include "studies/study_state.h"
@@ -70,6 +71,19 @@ void EnableRunningStudyItem() {
         EnableMenuItem(Inbreeding() ? 144 : 143, true);
     else
         EnableCommandMenus();
+}
+
+// Centred at the foot of the screen, below the pedigree that the student counts on. The window
+// system's frame is not known before the window is first shown, so room is left for its title.
+void PlaceAtTheFoot() {
+    constexpr std::int32_t kTitleRoom = 32;
+    ToolboxCall(tbGetWindowInfo, kCoefficientWindow);
+    const Rect r = ToolboxGlobals.ItemRect;
+    const std::int32_t width = r.right - r.left, height = r.bottom - r.top;
+    const Point corner = KeepOnScreen(
+        {(ToolboxProgram.UsableWidth - width) / 2, ToolboxProgram.UsableHeight - height - kTitleRoom},
+        width, height, {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
+    ToolboxCall(tbMoveWindow, kCoefficientWindow, 0, corner.v, corner.h);
 }
 
 // ---- the window's entries ----
@@ -191,8 +205,7 @@ void OpenCoefficientEntry() {
     RedrawTracingView();
     if (study.TermWindowOpen == 0 || !FindWindow(kCoefficientWindow)) {
         ToolboxCall(tbOpenWindow, -kCoefficientWindow, 2);
-        // Centred at the foot of the screen, below the pedigree that the student counts on.
-        ToolboxCall(tbMoveWindow, kCoefficientWindow, 0, 3, 1);
+        PlaceAtTheFoot();
         study.TermWindowOpen = 1;
     }
     // A new choice is unanswered, whatever earlier choices of the study were.

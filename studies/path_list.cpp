@@ -88,12 +88,13 @@ void KeepClearOfPedigree() {
 }
 
 // The mark frames the letter of the turning point: each position of a row takes 14 pixels of
-// its fixed-pitch text, which starts at 33.
+// its fixed-pitch text, which starts at 33, and the capital letters of the rows' font stand
+// from 2 to 9 pixels below the row's top.
 void PlaceMark(std::int32_t row, std::int32_t turn, std::int32_t top) {
     ToolboxCall(tbGetItem, kPathList, 0, 0, row + kMarkBase);
     const std::int32_t index = ToolboxGlobals.ItemIndex;
     if (index == 0) return;
-    ToolboxCall(tbMoveItem, index, 0, kPositionPitch * turn + kRowTextLeft - 2, top + 2);
+    ToolboxCall(tbMoveItem, index, 0, kPositionPitch * turn + kRowTextLeft - 2, top);
     ShowItem(kPathList, row + kMarkBase);
 }
 

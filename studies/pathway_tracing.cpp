@@ -128,11 +128,15 @@ void ChooseSecondOfPair(std::int32_t q) {
     TestPairPathways();
 }
 
-// The click counts while the pointer is on the individual's symbol, or on the marker's ring
-// when the marker was clicked.
+// The click counts while the pointer is on the individual's symbol, or inside the marker when
+// the marker was clicked.
 bool PointerStillOn(std::int32_t x) {
     Rect area = Ped().IndividualBox[x];
-    if (ToolboxGlobals.ItemHit == kIndividualMarker) InsetRect(area, -5, -5);
+    if (ToolboxGlobals.ItemHit == kIndividualMarker) {
+        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, kIndividualMarker);
+        if (ToolboxGlobals.ItemIndex != 0) area = ToolboxGlobals.ItemRect;
+    }
+    // Makes the main window current, so that GetMouse gives main-window coordinates.
     ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, DrawingAreaItem);
     Point where;
     GetMouse(where);
@@ -205,6 +209,7 @@ void FollowPointer() {
     PathwayTables& tables = Tables();
     BeginMouseLoop();
     while (MouseLoopGoesOn()) {
+        // Makes the main window current, so that GetMouse gives main-window coordinates.
         ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, DrawingAreaItem);
         Point where;
         GetMouse(where);

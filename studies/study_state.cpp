@@ -30,6 +30,7 @@ constexpr std::int32_t kNoInbreedingWindow = 399;
 constexpr std::int32_t kIndividualMarker = 777;
 constexpr std::int32_t kFirstMarker = 778;
 constexpr std::int32_t kSecondMarker = 779;
+constexpr std::int32_t kFirstLetter = 400;  // letter label of reading rank r: 400 + r
 
 PedigreeData& Ped() {
     return SharedData.Pedigree;
@@ -98,6 +99,14 @@ bool SomeoneInbred() {
     for (int i = 1; i <= Ped().IndividualCount; ++i)
         if (Ped().IsInbred[i]) return true;
     return false;
+}
+
+// The right edge of the letter beside individual i while it is shown (a calculation study),
+// else 0: a marker takes the letter in, so that its frame does not cross it.
+std::int32_t ShownLetterRight(std::int32_t i) {
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, kFirstLetter + Ped().ReadingRank[i]);
+    if (ToolboxGlobals.ItemIndex == 0 || !ToolboxGlobals.ItemVisible) return 0;
+    return ToolboxGlobals.ItemRect.right + 1;
 }
 
 void HideLetters() {
@@ -463,10 +472,11 @@ void PlaceStudyMarker(std::int32_t marker, std::int32_t i) {
     if (!IsMarker(marker) || i < 1 || i > Ped().IndividualCount) return;
     Study().MarkedIndividual[marker] = i;
     const Rect& box = Ped().IndividualBox[i];
+    const std::int32_t right = std::max(box.right, ShownLetterRight(i));
     ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, marker);
     const std::int32_t index = ToolboxGlobals.ItemIndex;
     if (index == 0) return;
-    ToolboxCall(tbSizeItem, index, 0, box.right - box.left + 10, box.bottom - box.top + 10);
+    ToolboxCall(tbSizeItem, index, 0, right - box.left + 10, box.bottom - box.top + 10);
     ToolboxCall(tbMoveItem, index, 0, box.left - 5, box.top - 5);
     ShowMainItem(marker);
 }

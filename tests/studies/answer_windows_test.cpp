@@ -178,7 +178,7 @@ TEST_F(AnswerWindowsTest, ClosedRowShowsTheMiddleAndFramesTheAncestor) {
     const Rect mark = ToolboxGlobals.ItemRect;
     EXPECT_EQ(mark.left, letterLeft - 2);
     EXPECT_EQ(mark.right, letterLeft + 9);
-    EXPECT_EQ(mark.top, rowTop + 2);
+    EXPECT_EQ(mark.top, rowTop);
 }
 
 TEST_F(AnswerWindowsTest, FifteenPositionsFitTheRowAndTheWindow) {
