@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/client_pixels.h"
 #include "classlib/fonts.h"
 #include "classlib/form_widgets.h"
 #include "classlib/graphic_controls.h"
@@ -102,6 +103,27 @@ class TutorialPagesTest : public FrameTest {
     std::vector<Step> steps;
     std::vector<Page> pages;
     std::vector<std::string> unfit;
+    std::vector<std::string> plainSquares;
+    std::vector<bool> panelSides;
+
+    // Left, top, right, bottom: whether the side of the radios' panel has a dark pixel at or
+    // just outside the panel's edge, at its middle.
+    void LookAtTheAnswerPanel(TForm& form) {
+        QWidget* panel = Find(form, 43)->widget()->parentWidget();
+        const QRect r(panel->mapTo(form.clientWidget(), QPoint(0, 0)), panel->size());
+        const QImage pixels = ClientPixels(form, r.adjusted(-2, -2, 2, 2));
+        auto dark = [&](int x, int y) { return qGray(pixels.pixel(x, y)) < 160; };
+        const int w = pixels.width(), h = pixels.height();
+        auto side = [&](auto at) {
+            for (int d = 0; d <= 3; ++d)
+                if (at(d)) return true;
+            return false;
+        };
+        panelSides = {side([&](int d) { return dark(d, h / 2); }),
+                      side([&](int d) { return dark(w / 2, d); }),
+                      side([&](int d) { return dark(w - 1 - d, h / 2); }),
+                      side([&](int d) { return dark(w / 2, h - 1 - d); })};
+    }
 
     // Every visible button of the next page that stands where a page's forward button stood
     // leads on from that page too.
@@ -129,6 +151,11 @@ class TutorialPagesTest : public FrameTest {
                 control && control->visible() && IsButton(*control))
                 page.buttons.emplace_back(control->tag(), Bounds(*control));
         for (const std::string& text : TextsThatDoNotFit(form)) unfit.push_back(page.name + ": " + text);
+        for (int i = 0; i < form.componentCount(); ++i)
+            if (auto* control = qobject_cast<TControl*>(form.component(i));
+                control && control->visible() &&
+                (control->caption() == "p2" || control->caption() == "q2"))
+                plainSquares.push_back(page.name + " " + std::to_string(control->tag()));
         if (steps.empty()) {
             pages.push_back(page);
             return mrCancel;
@@ -186,13 +213,17 @@ TEST_F(TutorialPagesTest, HomozygosityScreenByScreen) {
         {980, false},                                          // back to the finished table
         {1000},                                                // window 383
         {1000},
-        {1000, true, [](TForm& form) { Press(form, 44); }},
+        {1000, true, [this](TForm& form) { Press(form, 44); LookAtTheAnswerPanel(form); }},
         {1000, false, [](TForm& form) { Press(form, 950); }},  // Try frequency, then Finish
     };
     RunHomozygosityTutorial();
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(unfit, std::vector<std::string>{});
     ExpectNoButtonUnderTheForwardClick();
+    // The genotype terms read p² and q² on every screen, never p2 or q2.
+    EXPECT_EQ(plainSquares, std::vector<std::string>{});
+    // Screen 5's answer panel shows a dark line on each of its four sides.
+    EXPECT_EQ(panelSides, (std::vector<bool>{true, true, true, true}));
 }
 
 }  // namespace
