@@ -63,10 +63,6 @@ void LeaveEditor() {
     SharedData.Editor.EditingPedigree = 0;
 }
 
-void HideLetters() {
-    for (int i = 1; i <= SharedData.Pedigree.IndividualCount; ++i) HideMainItem(400 + i);
-}
-
 void ShowCommandButtons(bool on) {
     for (int tag : {910, 920, 930}) {
         if (on)
@@ -92,12 +88,6 @@ void ForgetTransfers() {
 
 void ClearHintedRows() {
     SharedData.Pathways.HintedRow.fill(0);
-}
-
-// A study needs two individuals and no line of eight ancestors.
-bool PedigreeCanBeStudied() {
-    const int status = SharedData.Pedigree.PedigreeStatus;
-    return status >= 1 && status <= 4;
 }
 
 // In a simulation a study or the tour starts only once every chromosome set is filled.

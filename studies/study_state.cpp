@@ -109,11 +109,6 @@ std::int32_t ShownLetterRight(std::int32_t i) {
     return ToolboxGlobals.ItemRect.right + 1;
 }
 
-void HideLetters() {
-    const int last = std::min(Ped().IndividualCount, 25);
-    for (int i = 1; i <= last; ++i) HideMainItem(400 + i);
-}
-
 // ---- starting ----
 
 void StartSharingStudy() {

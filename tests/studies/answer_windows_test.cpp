@@ -9,7 +9,7 @@
 #include "toolbox/item_steps.h"
 #include "classlib/fonts.h"
 #include "classlib/input_simulation.h"
-#include "forms/dialog_controls.h"
+#include "classlib/windowed_controls.h"
 #include "studies/calculation_procedures.h"
 #include "studies/coefficient_entry.h"
 #include "studies/path_list.h"
@@ -27,23 +27,10 @@ using testing::FirstCousinPedigree;
 
 constexpr int kStudyBar = 210, kPathList = 220, kTermWindow = 340;
 
-// The study bar as far as these windows use it, for builds in which it is not defined yet.
-WindowDefinition StandInStudyBar() {
-    WindowDefinition window;
-    window.id = kStudyBar;
-    window.clientWidth = 400;
-    window.controls = {dialog::Base(), dialog::Label(50, 4, 4, 392, 40),
-                       dialog::Label(41, 4, 50, 100, 16)};
-    for (int tag : {650, 651, 652, 653, 654, 675, 676})
-        window.controls.push_back(dialog::Button(tag, "B", 4, 70, 40));
-    return window;
-}
-
 class AnswerWindowsTest : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        if (!FindWindowDefinition(kStudyBar)) RegisterWindow(kStudyBar, StandInStudyBar);
         SharedData.Pedigree = FirstCousinPedigree();
         PedigreeData& ped = SharedData.Pedigree;
         for (int r = 1; r <= ped.IndividualCount; ++r) {
