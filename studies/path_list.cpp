@@ -156,6 +156,8 @@ void PreparePathList() {
         study.PathListOpen = 1;
     }
     KeepClearOfPedigree();
+    // The rows of the new choice are traced ones until a clue fills one.
+    SharedData.Pathways.HintedRow.fill(0);
     for (std::int32_t k = 1; k <= kRows; ++k) {
         HideItem(kPathList, k);
         HideItem(kPathList, k + kPathLabelBase);

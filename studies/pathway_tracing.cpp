@@ -246,8 +246,6 @@ void StoreTracedPathway(bool closed) {
     tables.TracedPathways[row].fill(0);
     for (int k = 1; k <= length; ++k) tables.TracedPathways[row][k] = tables.CurrentPathway[k];
     tables.TracedLength[row] = static_cast<byte>(length);
-    // The row may have held a clue in an earlier choice.
-    tables.HintedRow[row] = 0;
     const bool reversed = study.PathwayReversed == 1;
     if (reversed) tables.CurrentPathTurn = length - 1 - tables.CurrentPathTurn;
     if (closed && row == 1) {
