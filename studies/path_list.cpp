@@ -84,7 +84,8 @@ void KeepClearOfPedigree() {
     if (corner.h < right) corner.h = right;
     corner = KeepOnScreen(corner, window.right - window.left, window.bottom - window.top,
                           {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
-    ToolboxCall(tbMoveWindow, kPathList, 0, corner.v, corner.h);
+    if (corner.h != window.left || corner.v != window.top)
+        ToolboxCall(tbMoveWindow, kPathList, 0, corner.v, corner.h);
 }
 
 // The mark frames the letter of the turning point: each position of a row takes 14 pixels of
@@ -155,7 +156,6 @@ void PreparePathList() {
         MakeRows();
         study.PathListOpen = 1;
     }
-    KeepClearOfPedigree();
     // The rows of the new choice are traced ones until a clue fills one.
     SharedData.Pathways.HintedRow.fill(0);
     for (std::int32_t k = 1; k <= kRows; ++k) {
@@ -166,6 +166,9 @@ void PreparePathList() {
     HideItem(kPathList, kHeaderLabel);
     HideItem(kPathList, kExplainButton);
     ToolboxCall(tbShowWindow, kPathList);
+    // Moved once shown: a hidden window that has been shown before lands a title bar higher on
+    // some window systems when it is moved.
+    KeepClearOfPedigree();
 }
 
 void RestorePathRowColour(std::int32_t row) {
