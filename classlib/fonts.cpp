@@ -90,7 +90,8 @@ QFont ProgramFont(const FontSpec& font) {
     auto found = emForHeight.find(key);
     if (found == emForHeight.end()) {
         int em = std::get<1>(key);
-        while (em > 1 && QFontMetrics(FamilyFont(family, em, font.bold)).height() > std::get<1>(key))
+        while (em > 1 &&
+               QFontMetrics(FamilyFont(family, em, font.bold)).height() > std::get<1>(key))
             --em;
         found = emForHeight.emplace(key, em).first;
     }

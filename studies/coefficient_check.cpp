@@ -45,8 +45,8 @@ double ComputedPairValue(const TermRow& pairTerms, bool useCoancestry) {
     return useCoancestry ? CoancestryValue(pairTerms) : RelationshipValue(pairTerms);
 }
 
-int AnsweredTermCount(CoefficientKind kind, const TermRow& inbreedingRow,
-                      const TermRow& pairTerms, int power) {
+int AnsweredTermCount(CoefficientKind kind, const TermRow& inbreedingRow, const TermRow& pairTerms,
+                      int power) {
     if (kind == CoefficientKind::Inbreeding) return inbreedingRow[power];
     return ScaleTermCount(pairTerms, power, kind == CoefficientKind::Coancestry);
 }

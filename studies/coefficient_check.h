@@ -35,8 +35,8 @@ double ComputedPairValue(const TermRow& pairTerms, bool useCoancestry);
 
 // The count of terms at a power that window 340 shows as the answer: the individual's row for
 // inbreeding, the pair's terms on the kind's scale otherwise.
-int AnsweredTermCount(CoefficientKind kind, const TermRow& inbreedingRow,
-                      const TermRow& pairTerms, int power);
+int AnsweredTermCount(CoefficientKind kind, const TermRow& inbreedingRow, const TermRow& pairTerms,
+                      int power);
 
 // Right when the entered counts add up to the computed value within 0.001.
 bool CoefficientAnswerRight(const TermRow& entries, double computed);

@@ -47,9 +47,8 @@ const TermRow& StudiedInbreedingRow() {
 
 PowerSpan ShownPowers() {
     const CoefficientKind kind = StudiedCoefficient();
-    return kind == CoefficientKind::Inbreeding
-               ? InbreedingSpan(StudiedInbreedingRow())
-               : PairSpan(kind == CoefficientKind::Coancestry);
+    return kind == CoefficientKind::Inbreeding ? InbreedingSpan(StudiedInbreedingRow())
+                                               : PairSpan(kind == CoefficientKind::Coancestry);
 }
 
 void Prompt(std::int32_t group, std::int32_t index) {
@@ -80,9 +79,10 @@ void PlaceAtTheFoot() {
     ToolboxCall(tbGetWindowInfo, kCoefficientWindow);
     const Rect r = ToolboxGlobals.ItemRect;
     const std::int32_t width = r.right - r.left, height = r.bottom - r.top;
-    const Point corner = KeepOnScreen(
-        {(ToolboxProgram.UsableWidth - width) / 2, ToolboxProgram.UsableHeight - height - kTitleRoom},
-        width, height, {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
+    const Point corner =
+        KeepOnScreen({(ToolboxProgram.UsableWidth - width) / 2,
+                      ToolboxProgram.UsableHeight - height - kTitleRoom},
+                     width, height, {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
     ToolboxCall(tbMoveWindow, kCoefficientWindow, 0, corner.v, corner.h);
 }
 
@@ -299,8 +299,7 @@ void HideCoefficientWindow() {
     }
     ShowTracingAgain();
     if (answered) {
-        for (std::int32_t tag : {kIndividualMarker, kFirstMarker, kSecondMarker})
-            HideMainItem(tag);
+        for (std::int32_t tag : {kIndividualMarker, kFirstMarker, kSecondMarker}) HideMainItem(tag);
         DrawPedigreeThumbnail();
     }
     ToolboxCall(tbShowWindow, kStudyBar);
@@ -325,8 +324,7 @@ void GoOnToAnotherChoice() {
     RestartPairChoice();
     Prompt(301, 14);
     HidePathList();
-    for (std::int32_t tag : {kAnswerWindowButton, kNextChoice, kBarValue})
-        HideItem(kStudyBar, tag);
+    for (std::int32_t tag : {kAnswerWindowButton, kNextChoice, kBarValue}) HideItem(kStudyBar, tag);
 }
 
 }  // namespace tvl

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/command_menus.h"
-#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "app/window_placement.h"
 #include "pedigree/pedigree_drawing.h"
@@ -13,6 +12,7 @@
 #include "studies/coefficient_terms.h"
 #include "studies/path_list_text.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl {
@@ -67,7 +67,8 @@ std::int32_t PedigreeRight() {
     std::int32_t right = 0;
     for (int i = 1; i <= ped.IndividualCount && i <= MaxIndividuals; ++i) {
         right = std::max(right, ped.IndividualBox[i].right);
-        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, kFirstLetter + ped.ReadingRank[i]);
+        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0,
+                    kFirstLetter + ped.ReadingRank[i]);
         if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible)
             right = std::max(right, ToolboxGlobals.ItemRect.right);
     }

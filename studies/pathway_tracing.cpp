@@ -2,7 +2,6 @@
 #include "studies/pathway_tracing.h"
 
 #include "app/command_menus.h"
-#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_drawing.h"
@@ -10,6 +9,7 @@
 #include "studies/path_list.h"
 #include "studies/study_state.h"
 #include "studies/trace_checks.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/mouse_loop.h"
 #include "toolbox/time_input.h"
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/command_menus.h"
-#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
@@ -12,6 +11,7 @@
 #include "studies/identity_checks.h"
 #include "studies/tour.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_ops.h"
 
@@ -478,8 +478,7 @@ void PlaceStudyMarker(std::int32_t marker, std::int32_t i) {
 
 std::int32_t ClickedIndividual() {
     const std::int32_t hit = ToolboxGlobals.ItemHit;
-    const std::int32_t i =
-        IsMarker(hit) ? Study().MarkedIndividual[hit] : hit - SymbolItemBase;
+    const std::int32_t i = IsMarker(hit) ? Study().MarkedIndividual[hit] : hit - SymbolItemBase;
     return i >= 1 && i <= Ped().IndividualCount ? i : 0;
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/command_menus.h"
-#include "toolbox/item_steps.h"
 #include "classlib/fonts.h"
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
@@ -18,6 +17,7 @@
 #include "tests/studies/pedigree_fixture.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl::test {

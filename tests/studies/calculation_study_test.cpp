@@ -165,7 +165,7 @@ TEST_F(CalculationStudyTest, TheTutorialsScaleBoxChangesNothingUnderAnOpenAnswer
         if (form.tag() != 401) return int(mrCancel);
         ++page;
         if (page == 1) DialogClick(Item(401, 960));  // More detail
-        if (page == 2) return int(mrOk);              // Next
+        if (page == 2) return int(mrOk);             // Next
         if (page == 3) {
             static_cast<TCheckBox*>(Item(401, 920))->setChecked(true);
             DialogClick(Item(401, 990));  // OK ends the tutorial
@@ -366,9 +366,9 @@ TEST_F(CalculationStudyTest, ATracedRowKeepsItsColourAfterCluesOfAnEarlierPair) 
     SendClick(*FindWindow(kPathList), QPoint(40, 18 + 5));  // select row 1
     Drag({5});  // the next trace start gives the row its own colour back
     const RGBColor traced = SharedData.Colours.NamedColours[2];
-    EXPECT_EQ(Item(kPathList, 41)->fontColor(),
-              QColor(ChannelToByte(traced.red), ChannelToByte(traced.green),
-                     ChannelToByte(traced.blue)));
+    EXPECT_EQ(
+        Item(kPathList, 41)->fontColor(),
+        QColor(ChannelToByte(traced.red), ChannelToByte(traced.green), ChannelToByte(traced.blue)));
 }
 
 TEST_F(CalculationStudyTest, ClueAsksAgainAfterEveryTraceStart) {
@@ -403,9 +403,19 @@ TEST_F(CalculationStudyTest, RefusedTracesSayWhy) {
         std::string text;
     };
     const Case cases[] = {
-        {"same parent twice", 2, true, 7, 0, {7, 5, 3, 6, 4, 5, 7},
+        {"same parent twice",
+         2,
+         true,
+         7,
+         0,
+         {7, 5, 3, 6, 4, 5, 7},
          "Both parents must appear in path"},
-        {"individual twice", 1, false, 3, 4, {3, 1, 4, 2, 3, 1, 4},
+        {"individual twice",
+         1,
+         false,
+         3,
+         4,
+         {3, 1, 4, 2, 3, 1, 4},
          "An individual cannot appear twice in the pathway"},
         {"down then up", 1, false, 3, 4, {3, 5, 7, 6, 4}, "Not a simple pathway"},
     };
@@ -452,8 +462,8 @@ TEST_F(CalculationStudyTest, IndividualsWithManyClosedPathwaysAreRefusedOrConfir
     PedigreeData& ped = SharedData.Pedigree;
     for (int i = 1; i <= ped.IndividualCount; ++i) {
         const int row = (i - 1) / 4, column = (i - 1) % 4;
-        ped.IndividualBox[i] = Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column,
-                                    47 + 70 * row};
+        ped.IndividualBox[i] =
+            Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column, 47 + 70 * row};
     }
     AnalysePedigree();
     RedrawIndividualSymbols();

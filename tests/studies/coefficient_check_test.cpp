@@ -127,8 +127,8 @@ TEST(CoefficientAnswer, DeepPairNeedsPowerTenOnTheCoancestryScale) {
     const TermRow none{};
     EXPECT_TRUE(CoefficientAnswerRight(
         Answered(CoefficientKind::Coancestry, none, terms, PairSpan(true)), computed));
-    EXPECT_FALSE(CoefficientAnswerRight(
-        Answered(CoefficientKind::Coancestry, none, terms, {1, 9}), computed));
+    EXPECT_FALSE(CoefficientAnswerRight(Answered(CoefficientKind::Coancestry, none, terms, {1, 9}),
+                                        computed));
 }
 
 }  // namespace

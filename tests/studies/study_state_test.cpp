@@ -62,7 +62,7 @@ TEST_F(StudyTest, GeneSharingStartsAndFinishes) {
 }
 
 TEST_F(StudyTest, InbreedingNeedsAnInbredIndividualInCalculation) {
-    Load(3);  // multiple mating: nobody inbred
+    Load(3);                               // multiple mating: nobody inbred
     SharedData.Pedigree.IsInbred[20] = 1;  // left by a larger pedigree
     StartInbreeding();
     ASSERT_EQ(modals.size(), 1u);

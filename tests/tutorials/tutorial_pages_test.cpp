@@ -95,8 +95,8 @@ class TutorialPagesTest : public FrameTest {
 
     // What the student does on a page: look, maybe act, and the button that ends the run.
     struct Step {
-        int press;             // 1000 or 990: the modal result; else the button's Tag
-        bool forward = true;   // the press leads on to the next page
+        int press;            // 1000 or 990: the modal result; else the button's Tag
+        bool forward = true;  // the press leads on to the next page
         std::function<void(TForm&)> act = nullptr;
     };
 
@@ -150,7 +150,8 @@ class TutorialPagesTest : public FrameTest {
             if (auto* control = qobject_cast<TControl*>(form.component(i));
                 control && control->visible() && IsButton(*control))
                 page.buttons.emplace_back(control->tag(), Bounds(*control));
-        for (const std::string& text : TextsThatDoNotFit(form)) unfit.push_back(page.name + ": " + text);
+        for (const std::string& text : TextsThatDoNotFit(form))
+            unfit.push_back(page.name + ": " + text);
         for (int i = 0; i < form.componentCount(); ++i)
             if (auto* control = qobject_cast<TControl*>(form.component(i));
                 control && control->visible() &&
@@ -186,15 +187,11 @@ void Press(TForm& form, int tag) {
 
 TEST_F(TutorialPagesTest, MeasuringGeneSharingPageByPage) {
     steps = {
-        {91, false},  // "?" on the overview: the definitions window
-        {1000, false},
-        {960},   // More detail
-        {1000},  // Next
-        {960},   // See examples
-        {1000},
-        {1000},
-        {1000},
-        {980, false},  // OK on page 6 ends
+        {91, false},                                  // "?" on the overview: the definitions window
+        {1000, false}, {960},                         // More detail
+        {1000},                                       // Next
+        {960},                                        // See examples
+        {1000},        {1000}, {1000}, {980, false},  // OK on page 6 ends
     };
     SharedData.Tutorials.TutorialWindowOpen = 0;
     ShowSharingTutorial(1);
@@ -210,10 +207,14 @@ TEST_F(TutorialPagesTest, HomozygosityScreenByScreen) {
         {1000},
         {1000},
         {1000, true, [](TForm& form) { Press(form, 970); }},  // the table made up
-        {980, false},                                          // back to the finished table
-        {1000},                                                // window 383
+        {980, false},                                         // back to the finished table
+        {1000},                                               // window 383
         {1000},
-        {1000, true, [this](TForm& form) { Press(form, 44); LookAtTheAnswerPanel(form); }},
+        {1000, true,
+         [this](TForm& form) {
+             Press(form, 44);
+             LookAtTheAnswerPanel(form);
+         }},
         {1000, false, [](TForm& form) { Press(form, 950); }},  // Try frequency, then Finish
     };
     RunHomozygosityTutorial();
