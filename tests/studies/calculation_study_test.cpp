@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QWidget>
 #include <string>
@@ -92,6 +95,12 @@ class CalculationStudyTest : public StudyTest {
             if (Visible(kCoefficientWindow, 30 + k)) shown.push_back(k);
         return shown;
     }
+    // Whether the memo needs its scroll bar for the text it holds.
+    bool Scrolls(int window, int tag) {
+        QCoreApplication::processEvents();
+        auto* memo = qobject_cast<QPlainTextEdit*>(Item(window, tag)->widget());
+        return memo && memo->verticalScrollBar()->maximum() > 0;
+    }
     std::string EntryText(int power) {
         return static_cast<TEdit*>(Item(kCoefficientWindow, 30 + power))->text();
     }
@@ -120,6 +129,7 @@ TEST_F(CalculationStudyTest, GeneSharingFromTracesToTheAnswerOnBothScales) {
     EXPECT_EQ(Prompt(), "Good.  Now we will go on to calculate the coefficient of relationship.");
     Click(kStudyBar, 652);
     EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_FALSE(Scrolls(kCoefficientWindow, 71));
     Type(2, "2 ");  // a blank typed after the count
     Click(kCoefficientWindow, 674);
     EXPECT_EQ(Prompt(), kRelationshipRight);
@@ -130,6 +140,7 @@ TEST_F(CalculationStudyTest, GeneSharingFromTracesToTheAnswerOnBothScales) {
     ChoosePairByPresses(3, 4);
     TraceTheSibsAndGoOn();
     EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_FALSE(Scrolls(kCoefficientWindow, 71));
     Type(3, " 2");
     Click(kCoefficientWindow, 674);
     EXPECT_EQ(Prompt(), kCoancestryRight);
@@ -147,6 +158,7 @@ TEST_F(CalculationStudyTest, InbreedingOfTheCousinsChildFromTracesToTheAnswer) {
     Click(kStudyBar, 650);
     Click(kStudyBar, 652);
     EXPECT_EQ(ShownPowers(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_FALSE(Scrolls(kCoefficientWindow, 71));
     Type(5, "2");
     Click(kCoefficientWindow, 674);
     EXPECT_EQ(Prompt(), kInbreedingRight);
