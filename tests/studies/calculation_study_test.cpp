@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QKeyEvent>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -105,6 +105,25 @@ class CalculationStudyTest : public StudyTest {
         return static_cast<TEdit*>(Item(kCoefficientWindow, 30 + power))->text();
     }
 
+    // Information > Measuring gene sharing: More detail, Next, the box ticked on page 2, OK.
+    void TickCoancestryInTheTutorial() {
+        const auto scripted = TestSeams().modalResponder;
+        int page = 0;
+        TestSeams().modalResponder = [&](TForm& form) {
+            if (form.tag() != 401) return int(mrCancel);
+            ++page;
+            if (page == 1) DialogClick(Item(401, 960));
+            if (page == 2) return int(mrOk);
+            if (page == 3) {
+                static_cast<TCheckBox*>(Item(401, 920))->setChecked(true);
+                DialogClick(Item(401, 990));
+            }
+            return 0;
+        };
+        ChooseMenu(164);
+        TestSeams().modalResponder = scripted;
+    }
+
     // First cousins' parents 3 and 4 are full sibs: pathways 3-1-4 and 3-2-4.
     void TraceTheSibsAndGoOn() {
         Drag({3, 1, 4});
@@ -168,34 +187,37 @@ TEST_F(CalculationStudyTest, InbreedingOfTheCousinsChildFromTracesToTheAnswer) {
 // The scale of a pair stays the one it was chosen with, whatever the tutorial's check box does
 // meanwhile; the change counts from the next pair.
 TEST_F(CalculationStudyTest, TheTutorialsScaleBoxChangesNothingUnderAnOpenAnswer) {
-    Load(1);
-    Click(753, 910);
-    ChoosePairByPresses(3, 4);
-    TraceTheSibsAndGoOn();
-    int page = 0;
-    TestSeams().modalResponder = [&](TForm& form) {
-        if (form.tag() != 401) return int(mrCancel);
-        ++page;
-        if (page == 1) DialogClick(Item(401, 960));  // More detail
-        if (page == 2) return int(mrOk);             // Next
-        if (page == 3) {
-            static_cast<TCheckBox*>(Item(401, 920))->setChecked(true);
-            DialogClick(Item(401, 990));  // OK ends the tutorial
+    for (bool showAnswers : {false, true}) {
+        SCOPED_TRACE(showAnswers ? "computer's answers" : "typed answer");
+        Load(1);
+        SharedData.Study.UseCoancestry = 0;
+        Click(753, 910);
+        ChoosePairByPresses(3, 4);
+        TraceTheSibsAndGoOn();
+        TickCoancestryInTheTutorial();
+        ASSERT_EQ(SharedData.Study.UseCoancestry, 1);
+        EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        if (showAnswers) {
+            Click(kCoefficientWindow, 674);  // nothing typed: refused
+            Click(kStudyBar, 676);
+            EXPECT_EQ(EntryText(2), "2");
+            EXPECT_EQ(Caption(kCoefficientWindow, 11), "0.5000");
+            EXPECT_EQ(Caption(kCoefficientWindow, 12), "Coefficient of relationship (total) =");
+            Click(kCoefficientWindow, 673);
+        } else {
+            Type(2, "2");
+            Click(kCoefficientWindow, 674);
+            EXPECT_EQ(Prompt(), kRelationshipRight);
+            EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
+            Click(kStudyBar, 654);
         }
-        return 0;
-    };
-    ChooseMenu(164);
-    ASSERT_EQ(SharedData.Study.UseCoancestry, 1);
-    EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    Type(2, "2");
-    Click(kCoefficientWindow, 674);
-    EXPECT_EQ(Prompt(), kRelationshipRight);
-    EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
-
-    Click(kStudyBar, 654);
-    ChoosePairByPresses(3, 4);
-    TraceTheSibsAndGoOn();
-    EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        // The next pair takes the new scale.
+        ChoosePairByPresses(3, 4);
+        TraceTheSibsAndGoOn();
+        EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        Click(kCoefficientWindow, 673);
+        Click(753, 910);  // finish
+    }
 }
 
 TEST_F(CalculationStudyTest, AnAnsweredPairTakesNoMoreTracesAndHasOneWayOn) {
