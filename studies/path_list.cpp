@@ -78,14 +78,17 @@ std::int32_t PedigreeRight() {
 }
 
 // Where the list stands: right of the pedigree's symbols and letters, and on the usable
-// screen; where it does not fit beside them, at the screen's right edge.
+// screen; where it does not fit beside them, at the screen's right edge. A list not yet shown
+// has no frame, so room is left for one.
 Point PathListPlace() {
+    constexpr std::int32_t kFrameRoom = 8, kTitleRoom = 32;
     ToolboxCall(tbGetWindowInfo, kPathList);
     const Rect window = ToolboxGlobals.ItemRect;
     Point corner{window.left, window.top};
     const std::int32_t right = PedigreeRight() + kClearance;
     if (corner.h < right) corner.h = right;
-    return KeepOnScreen(corner, window.right - window.left, window.bottom - window.top,
+    return KeepOnScreen(corner, window.right - window.left + kFrameRoom,
+                        window.bottom - window.top + kTitleRoom,
                         {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
 }
 
