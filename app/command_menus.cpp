@@ -17,12 +17,6 @@ bool InSimulation() {
     return SharedData.App.SimulationMode == 1;
 }
 
-// A study needs two individuals and no line of eight ancestors.
-bool PedigreeCanBeStudied() {
-    const int status = SharedData.Pedigree.PedigreeStatus;
-    return status >= 1 && status <= 4;
-}
-
 void RunModalAndRelease(std::int32_t window) {
     ToolboxCall(tbModalDialog, window);
     ToolboxCall(tbDisposeWindow, window);
@@ -31,6 +25,11 @@ void RunModalAndRelease(std::int32_t window) {
 }  // namespace
 
 // ---- command menu items ----
+
+bool PedigreeCanBeStudied() {
+    const int status = SharedData.Pedigree.PedigreeStatus;
+    return status >= 1 && status <= 4;
+}
 
 void DisableCommandMenus() {
     for (int tag : {131, 132, 133, 134, 138, 139, 143, 144, 146, 148, 149, 150})
