@@ -544,7 +544,7 @@ void CheckAnswer() {
 void RunCommand(std::int32_t t, std::int32_t w) {
     const bool answerWindowOpen = SharedData.Study.AnswerWindowOpen == 1;
     if (t == 101 && w == 108) return ShowAbout();
-    if (t == -106) ExitToShell();
+    if (t == -106) return QuitProgram();
     if (t == 134) return SavePedigree();
     if (t == 131) return SetUpPedigree(true);
     if (t == 146) {

@@ -154,6 +154,7 @@ TForm* BuildWindow(const WindowDefinition& definition) {
     form->setClientSize(definition.clientWidth, definition.clientHeight);
     form->onMouseDown = definition.onMouseDown;
     form->onMouseUp = definition.onMouseUp;
+    form->onClose = definition.onClose;
     if (definition.onCreate) definition.onCreate(form);
     return form;
 }

@@ -1,13 +1,16 @@
 // DoCommand: the order of its tests, its closing and the sequences it runs itself.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "app/command_menus.h"
 #include "app/main_window.h"
 #include "app/pedigree_windows.h"
+#include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
 #include "frame_fixture.h"
+#include "pedigree/pedigree_editor.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/stored_pedigrees.h"
 #include "tests/pedigree/pedigree_fixtures.h"
@@ -96,6 +99,84 @@ TEST_F(DispatcherTest, InformationWindowsAndTheirOrder) {
 TEST_F(DispatcherTest, ExitEndsTheProgram) {
     EXPECT_THROW(ChooseMenu(-106), ProgramExit);
     EXPECT_EQ(exits, 1);
+}
+
+// File > Exit and the close box drop unsaved changes only after the question; Cancel keeps
+// the program and the pedigree as they were.
+TEST_F(DispatcherTest, ExitAndTheCloseBoxAskBeforeAnUnsavedPedigreeIsLost) {
+    const std::function<void()> ways[] = {
+        [this] { ChooseMenu(-106); },
+        [this] { main->formWidget()->close(); },
+    };
+    for (const auto& quit : ways) {
+        ChooseMenu(132);  // New pedigree: the editor adds a female where the mouse is
+        TestSeams().pointer = [this] { return PointerState{main->clientToGlobal({200, 200}), false}; };
+        Command(850, 753);
+        ASSERT_EQ(SharedData.Pedigree.IndividualCount, 1);
+        modals.clear();
+        AnswerModals({990});
+        quit();
+        EXPECT_EQ(exits, 0);
+        ASSERT_EQ(modals.size(), 1u);
+        EXPECT_EQ(modals[0].window, 223);
+        EXPECT_EQ(modals[0].label40, "Are you sure that you want to quit current pedigree?");
+        EXPECT_EQ(SharedData.Pedigree.IndividualCount, 1);
+        EXPECT_TRUE(Shown(321));
+        AnswerModals({1000});
+        EXPECT_THROW(quit(), ProgramExit);
+        EXPECT_EQ(exits, 1);
+        exits = 0;
+    }
+}
+
+// PedigreeChanged holds exactly when something would be lost: a stored pedigree, a study on
+// it and a saved pedigree leave nothing unsaved, so Exit asks nothing and Save stays off.
+TEST_F(DispatcherTest, OnlyUnsavedChangesMakeExitAskOrSaveComeOn) {
+    const std::string path = ::testing::TempDir() + "tovalin-unsaved-routes.tvp";
+    TestSeams().fileDialog = [&](const FileDialogRequest&) { return std::optional{path}; };
+    TestSeams().pointer = [this] { return PointerState{main->clientToGlobal({300, 300}), false}; };
+    struct Route {
+        const char* name;
+        std::function<void()> steps;
+        bool unsaved;
+    };
+    const Route routes[] = {
+        {"stored pedigree as set up", [] {}, false},
+        {"a study started and finished", [this] { ChooseMenu(143); ChooseMenu(143); }, false},
+        {"an individual added", [this] { ChooseMenu(148); SetToolState(2); Command(850, 753); },
+         true},
+        {"an individual added, then saved",
+         [this] {
+             ChooseMenu(148);
+             SetToolState(2);
+             Command(850, 753);
+             ChooseMenu(148);
+             ChooseMenu(134);
+         },
+         false},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        LoadCalculation(2);
+        route.steps();
+        EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, route.unsaved);
+        if (!SharedData.Editor.EditingPedigree && !SharedData.Pedigree.PedigreeEdited)
+            EXPECT_FALSE(Enabled(134));
+        modals.clear();
+        AnswerModals({990});
+        if (route.unsaved) {
+            ChooseMenu(-106);
+            EXPECT_EQ(exits, 0);
+            ASSERT_EQ(modals.size(), 1u);
+            EXPECT_EQ(modals[0].window, 223);
+        } else {
+            EXPECT_THROW(ChooseMenu(-106), ProgramExit);
+            EXPECT_TRUE(modals.empty());
+        }
+        exits = 0;
+        if (SharedData.Editor.EditingPedigree) Command(930, 753);
+    }
+    std::remove(path.c_str());
 }
 
 TEST_F(DispatcherTest, SaveWritesThePedigreeAndRedrawsItsLines) {
