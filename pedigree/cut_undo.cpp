@@ -48,21 +48,10 @@ void SwapSymbolTags(std::int32_t x, std::int32_t n) {
     SetSymbolTag(SymbolItemBase, SymbolItemBase + n);
 }
 
-void EraseLinesOf(std::int32_t x) {
-    const PedigreeData& ped = SharedData.Pedigree;
-    for (int s = 1; s <= 2; ++s)
-        if (IsIndividualOf(ped, ped.IndividualParents[x][s]))
-            DrawDescentLine(ped.IndividualParents[x][s], x, EraseLineStyle);
-    for (int k = 1; k <= std::min<int>(ped.offnum[x], MaxOffspring); ++k)
-        if (IsIndividualOf(ped, ped.IndividualOffspring[x][k]))
-            DrawDescentLine(x, ped.IndividualOffspring[x][k], EraseLineStyle);
-}
-
 void CutIndividual(std::int32_t x) {
     PedigreeData& ped = SharedData.Pedigree;
     const std::int32_t n = ped.IndividualCount;
     if (!IsIndividualOf(ped, x)) return;
-    EraseLinesOf(x);
     FreeMarker(781);
     EnableMenuItem(kUndoItem, false);
     EnableMenuItem(kCutItem, false);
@@ -79,7 +68,6 @@ void CutDescentLine(std::int32_t first, std::int32_t second) {
     if (IsIndividualOf(ped, first) && IsIndividualOf(ped, second)) {
         std::int32_t p = 0, c = 0;
         OrderDescentLine(ped, first, second, p, c);
-        DrawDescentLine(p, c, EraseLineStyle);
         CutDescentLink(ped, p, c);
     }
     EnableMenuItem(kCutItem, false);
@@ -91,18 +79,6 @@ void CutDescentLine(std::int32_t first, std::int32_t second) {
 }
 
 // ---- undo ----
-
-void DrawEmptyBox(std::int32_t c) {
-    BeginItemPicture(SymbolItemBase + c);
-    const Rect box = ToolboxGlobals.ItemRect;
-    PenSize(2, 2);
-    ForeColor(33);
-    if (SharedData.Pedigree.IndividualSex[c] == Male)
-        FrameRect(box);
-    else
-        FrameRoundRect(box, 36, 36);
-    EndItemPicture(SymbolItemBase + c, true);
-}
 
 void UndoTransfer() {
     SimulationState& sim = SharedData.Simulation;
@@ -119,21 +95,15 @@ void UndoTransfer() {
     if (sim.SetPresent[c][3 - s])
         DrawIndividualGenotype(c, 3 - s);
     else
-        DrawEmptyBox(c);
+        DrawIndividualSymbol(c);
     DrawPedigreeThumbnail();
     HideMainItem(910);
     HideMainItem(920);
 }
 
-void RedrawSymbol(std::int32_t i) {
-    HideMainItem(SymbolItemBase + i);
-    ShowMainItem(SymbolItemBase + i);
-}
-
 void UndoDescentLine(std::int32_t p, std::int32_t c) {
     PedigreeData& ped = SharedData.Pedigree;
     if (!IsIndividualOf(ped, p) || !IsIndividualOf(ped, c)) return;
-    DrawDescentLine(p, c, EraseLineStyle);
     const std::int32_t slot = SlotOfSex(ped.IndividualSex[p]);
     if (slot != 0) ped.IndividualParents[c][slot] = 0;
     if (ped.offnum[p] > 0) {
@@ -143,8 +113,6 @@ void UndoDescentLine(std::int32_t p, std::int32_t c) {
         ToolboxGlobals.TheText = "offnum[pend[numindivlines, 1]] =0 !?";
         ToolboxCall(tbNoteAlert);
     }
-    RedrawSymbol(p);
-    RedrawSymbol(c);
 }
 
 // Only the highest number can be taken back; its box stays until the number is used again.
@@ -167,7 +135,7 @@ void UndoEditStep() {
     const byte last = LastEditStepKind(editor);
     CaptionMenuItem(kUndoItem, 321, last == 0 ? 6 : last + 2);
     EnableMenuItem(kUndoItem, last != 0);
-    DrawDescentLines();
+    RedrawDescentLines();
 }
 
 }  // namespace
@@ -178,7 +146,7 @@ void CutSelection() {
         CutIndividual(editor.CutSelectionFirst);
     else if (editor.CutSelectionFirst > 0)
         CutDescentLine(editor.CutSelectionFirst, editor.CutSelectionSecond);
-    DrawDescentLines();
+    RedrawDescentLines();
 }
 
 // The editor's steps are taken back only inside the editor: outside it the pedigree has

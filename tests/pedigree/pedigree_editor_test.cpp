@@ -4,6 +4,7 @@
 #include "app/command_menus.h"
 #include "app/main_window.h"
 #include "editor_fixture.h"
+#include "toolbox/item_steps.h"
 #include "pedigree/cut_undo.h"
 
 namespace tvl {
@@ -138,7 +139,43 @@ TEST_F(EditorLineTest, DropOnABoxStartingAtTheParentsBottomLinksNothing) {
     EXPECT_EQ(Ped().IndividualParents[3][2], 2);
 }
 
+// A loaded pedigree may show a child above its parent; a line from the child down to that
+// parent would make each the other's ancestor.
+TEST_F(EditorTest, LineToAnAncestorIsRefused) {
+    AddAt(1, {100, 216});  // mother 1, drawn low
+    AddAt(2, {100, 56});   // her son 2, drawn above her
+    PedigreeData& loaded = SharedData.Pedigree;
+    loaded.IndividualParents[2][1] = 1;
+    loaded.offnum[1] = 1;
+    loaded.IndividualOffspring[1][1] = 2;
+    DrawLine(2, {100, 216});
+    EXPECT_EQ(Ped().IndividualParents[1][2], 0);
+    EXPECT_EQ(Ped().offnum[2], 0);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].first, 290);
+    EXPECT_EQ(notices[0].second, "An individual cannot be its own ancestor");
+    EXPECT_TRUE(SoundPedigree());
+}
+
 // ---- moves ----
+
+// A symbol moved onto a shown button would be out of reach under it.
+TEST_F(EditorLineTest, MoveKeepsTheBoxClearOfTheShownButtons) {
+    SetToolState(4);
+    for (int tag : {930, 900}) {
+        ShowMainItem(tag);
+        TControl* button = Item(tag);
+        const Rect b{button->left(), button->top(), button->left() + button->width(),
+                     button->top() + button->height()};
+        const Point centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        const Rect box = Ped().IndividualBox[2];
+        Drag({box.left + 16, box.top + 16}, {{centre.h, box.top + 16}, centre});
+        ClickSymbol(2);
+        const Rect& R = Ped().IndividualBox[2];
+        EXPECT_FALSE(R.left < b.right && b.left < R.right && R.top < b.bottom && b.top < R.bottom)
+            << tag;
+    }
+}
 
 TEST_F(EditorLineTest, MoveStaysBetweenRelativesAndInsideTheWindow) {
     DrawLine(1, {150, 160});
