@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/pedigree_windows.h"
 #include "app/shared_data.h"
+#include "pedigree/pedigree_analysis.h"
 #include "pedigree/cut_undo.h"
 #include "pedigree/modes_help.h"
 #include "pedigree/pedigree_drawing.h"
@@ -95,12 +96,6 @@ void ForgetTransfers() {
 
 void ClearHintedRows() {
     SharedData.Pathways.HintedRow.fill(0);
-}
-
-// A study needs two individuals and no line of eight ancestors.
-bool PedigreeCanBeStudied() {
-    const int status = SharedData.Pedigree.PedigreeStatus;
-    return status >= 1 && status <= 4;
 }
 
 // In a simulation a study or the tour starts only once every chromosome set is filled.
@@ -208,10 +203,11 @@ void ToCalculation() {
     ped.PedigreeEdited = 0;
     if (ped.PedigreeChanged == 1 && (ped.PedigreeStatus == 2 || ped.PedigreeStatus == 3))
         EnableMenuItem(134, true);
-    const bool studies = PedigreeCanBeStudied();
+    const bool studies = StudiesPossible(SharedData.Pedigree.PedigreeStatus);
     for (int tag : {910, 920})
         if (studies) ShowMainItem(tag);
     ShowMainItem(930);
+    SpreadMainButtons(4);
     SetModeMenus();
     EnableMenuItem(143, studies);
     EnableMenuItem(144, studies);

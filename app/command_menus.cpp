@@ -5,6 +5,7 @@
 #include "toolbox/item_steps.h"
 #include "app/representing_pictures.h"
 #include "app/shared_data.h"
+#include "pedigree/pedigree_analysis.h"
 #include "app/window_placement.h"
 #include "toolbox/item_helpers.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 bool InSimulation() {
     return SharedData.App.SimulationMode == 1;
-}
-
-// A study needs two individuals and no line of eight ancestors.
-bool PedigreeCanBeStudied() {
-    const int status = SharedData.Pedigree.PedigreeStatus;
-    return status >= 1 && status <= 4;
 }
 
 void RunModalAndRelease(std::int32_t window) {
@@ -56,7 +51,7 @@ void EnableCommandMenus() {
         EnableMenuItem(139, true);
         if (ped.CousinPedigree == 1) EnableMenuItem(146, true);
     }
-    if (InSimulation() || PedigreeCanBeStudied()) {
+    if (InSimulation() || StudiesPossible(SharedData.Pedigree.PedigreeStatus)) {
         EnableMenuItem(143, true);
         EnableMenuItem(144, true);
     }

@@ -4,6 +4,7 @@
 #include "app/command_menus.h"
 #include "app/main_window.h"
 #include "app/shared_data.h"
+#include "pedigree/pedigree_analysis.h"
 #include "app/startup.h"
 #include "pedigree/cut_undo.h"
 #include "pedigree/modes_help.h"
@@ -114,7 +115,7 @@ void SetCalculationButtons() {
         ReportPedigreeLimits();
         return;
     }
-    const bool studiable = status >= 1;
+    const bool studiable = StudiesPossible(status);
     EnableMenuItem(SharingItem, studiable);
     EnableMenuItem(InbreedingItem, studiable);
     if (!studiable) return;

@@ -96,6 +96,27 @@ TEST_F(DispatcherTest, InformationWindowsAndTheirOrder) {
     }
 }
 
+// After a start in simulation, calculation mode shows its command buttons in one row, and
+// they stay there through a new pedigree.
+TEST_F(DispatcherTest, CalculationButtonsStandInOneRowAfterASwitchFromSimulation) {
+    LoadStoredPedigree(2);
+    AnalysePedigree();
+    SharedData.App.SimulationMode = 1;
+    SetModeMenus();
+    auto places = [this] {
+        std::vector<std::pair<int, int>> shown;
+        for (int tag : {910, 920, 930, 900}) shown.emplace_back(Item(tag)->left(), Item(tag)->top());
+        return shown;
+    };
+    ChooseMenu(138);
+    ASSERT_EQ(SharedData.App.SimulationMode, 0);
+    const auto afterSwitch = places();
+    SpreadMainButtons(4);
+    EXPECT_EQ(afterSwitch, places());
+    ChooseMenu(132);
+    EXPECT_EQ(afterSwitch, places());
+}
+
 TEST_F(DispatcherTest, ExitEndsTheProgram) {
     EXPECT_THROW(ChooseMenu(-106), ProgramExit);
     EXPECT_EQ(exits, 1);
