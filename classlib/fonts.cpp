@@ -48,7 +48,7 @@ QFont FamilyFont(int emPixels, bool bold) {
     QFont font(BundledFamily());
     font.setPixelSize(std::max(1, emPixels));
     font.setBold(bold);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
@@ -68,6 +68,12 @@ QFont ProgramFont(const FontSpec& font) {
         found = emForHeight.emplace(key, em).first;
     }
     return FamilyFont(found->second, font.bold);
+}
+
+QFont PictureFont(const FontSpec& font) {
+    QFont unsmoothed = ProgramFont(font);
+    unsmoothed.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    return unsmoothed;
 }
 
 int TextWidth(const FontSpec& font, const std::string& text) {

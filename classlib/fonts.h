@@ -11,8 +11,12 @@ namespace tvl {
 bool LoadBundledFonts();
 // The bundled family name.
 QString BundledFamily();
-// A font of the bundled family at a fixed pixel size, without antialiasing.
+// A font of the bundled family at a fixed pixel size, smoothed as the platform does it: the
+// font of text in windows (labels, memos, buttons, lists, entries).
 QFont ProgramFont(const FontSpec& font);
+// The same font without smoothing, for text in the program's own pictures, whose pixels are
+// exact.
+QFont PictureFont(const FontSpec& font);
 // Width in pixels of a text in a font.
 int TextWidth(const FontSpec& font, const std::string& text);
 // Height in pixels of a line of text in a font.

@@ -356,6 +356,8 @@ void OpenToolPalette(std::int32_t tool) {
         ToolboxCall(tbHideWindow, kToolPalette);
         Editor().ToolPaletteOpen = 1;
     }
+    // Over the drawing area's corner, where it leaves the menu bar free.
+    PlaceAtClientCorner(kToolPalette, MainId());
     HighlightOnly(tool);
     EnableMenuItem(kSaveItem, false);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_menus.h"
+#include "classlib/form_widgets.h"
 #include "app/main_window.h"
 #include "editor_fixture.h"
 #include "toolbox/item_steps.h"
@@ -37,6 +38,18 @@ TEST_F(EditorTest, ToolImagesFollowTheHighlight) {
 }
 
 // ---- adding ----
+
+// The palette stands in the main window's client area, below the menu bar, so File and Edit
+// stay within reach of the mouse.
+TEST_F(EditorTest, ToolPaletteLeavesTheMenuBarFree) {
+    main->formWidget()->move(200, 120);
+    OpenToolPalette(2);
+    TForm* palette = TApplication::instance().findForm(211);
+    ASSERT_NE(palette, nullptr);
+    const QPoint corner = main->clientToGlobal(QPoint(0, 0));
+    EXPECT_EQ(QPoint(palette->left(), palette->top()), corner);
+    EXPECT_GT(corner.y(), main->formWidget()->frameGeometry().top() + main->formWidget()->menuBarHeight() - 1);
+}
 
 TEST_F(EditorTest, AddsFemalesAndMalesAtTheMouse) {
     AddAt(1, {100, 80});
