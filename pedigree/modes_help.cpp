@@ -2,6 +2,7 @@
 #include "pedigree/modes_help.h"
 
 #include "app/command_menus.h"
+#include "app/main_window.h"
 #include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/help_choice.h"
@@ -246,6 +247,7 @@ void EnterEditMode(std::int32_t tool) {
     ShowItem(MainWindow(), kEditButton);
     HideItem(MainWindow(), kSharingButton);
     HideItem(MainWindow(), kInbreedingButton);
+    SpreadMainButtons(4);
     CaptionMenuItem(kEditItem, 201, 20);
     DisableCommandMenus();
     EnableMenuItem(kEditItem, true);

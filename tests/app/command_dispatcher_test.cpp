@@ -117,6 +117,19 @@ TEST_F(DispatcherTest, CalculationButtonsStandInOneRowAfterASwitchFromSimulation
     EXPECT_EQ(afterSwitch, places());
 }
 
+// The editor entered with a new pedigree from the chooser shows Finish editing in the row.
+TEST_F(DispatcherTest, FinishEditingStandsInTheRowOfANewPedigree) {
+    SharedData.App.SimulationMode = 0;
+    SharedData.App.ProceedFlag = 1;
+    SharedData.App.ChooserChoice = 5;  // New pedigree...
+    SetUpPedigree(false);
+    ASSERT_EQ(SharedData.Editor.EditingPedigree, 1);
+    ASSERT_TRUE(Shown(930));
+    const QPoint finish(Item(930)->left(), Item(930)->top());
+    SpreadMainButtons(4);
+    EXPECT_EQ(finish, QPoint(Item(930)->left(), Item(930)->top()));
+}
+
 TEST_F(DispatcherTest, ExitEndsTheProgram) {
     EXPECT_THROW(ChooseMenu(-106), ProgramExit);
     EXPECT_EQ(exits, 1);
