@@ -3,6 +3,7 @@
 
 #include "app/command_menus.h"
 #include "classlib/form_widgets.h"
+#include "classlib/input_simulation.h"
 #include "app/main_window.h"
 #include "editor_fixture.h"
 #include "toolbox/item_steps.h"
@@ -49,6 +50,25 @@ TEST_F(EditorTest, ToolPaletteLeavesTheMenuBarFree) {
     const QPoint corner = main->clientToGlobal(QPoint(0, 0));
     EXPECT_EQ(QPoint(palette->left(), palette->top()), corner);
     EXPECT_GT(corner.y(), main->formWidget()->frameGeometry().top() + main->formWidget()->menuBarHeight() - 1);
+}
+
+// A click on a tool's image in the palette highlights it; a click on the highlighted image
+// takes the highlight off.
+TEST_F(EditorTest, PaletteImagesTakeAndDropTheHighlight) {
+    TForm* palette = TApplication::instance().findForm(211);
+    ASSERT_NE(palette, nullptr);
+    palette->show();
+    for (int tool : {2, 3, 4, 1}) {
+        SCOPED_TRACE(tool);
+        TControl* image = Item(211, 310 + tool);
+        const QPoint centre(image->left() + 16, image->top() + 16);
+        SendClick(*palette, centre);
+        for (int t = 1; t <= 4; ++t) EXPECT_EQ(SharedData.Editor.EditorTools[t], t == tool) << t;
+        EXPECT_TRUE(Item(211, 314 + tool)->visible());
+        SendClick(*palette, centre);
+        EXPECT_EQ(SharedData.Editor.EditorTools[tool], 0);
+        EXPECT_FALSE(Item(211, 314 + tool)->visible());
+    }
 }
 
 TEST_F(EditorTest, AddsFemalesAndMalesAtTheMouse) {
