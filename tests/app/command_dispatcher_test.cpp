@@ -10,6 +10,8 @@
 #include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
 #include "frame_fixture.h"
+#include "toolbox/item_steps.h"
+#include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/stored_pedigrees.h"
@@ -93,6 +95,59 @@ TEST_F(DispatcherTest, InformationWindowsAndTheirOrder) {
         AnswerModals(c.hits);
         Command(c.tag, c.window);
         EXPECT_EQ(ModalWindows(), c.windows);
+    }
+}
+
+// Where two rows take the same Tag, the first whose test holds runs: a table of commands and
+// what must (or must not) follow, which fails when such rows change places.
+TEST_F(DispatcherTest, RowsThatShareATagRunInTheirOrder) {
+    struct Case {
+        const char* name;
+        int tag, window;
+        std::function<void()> before;
+        std::function<void()> check;
+    };
+    auto noModal = [this] { EXPECT_TRUE(ModalWindows().empty()); };
+    const Case cases[] = {
+        {"? of the answers window is not the context help", 900, 342, [] {}, noModal},
+        {"? of the main window is the context help", 900, 753, [] {},
+         [this] { EXPECT_FALSE(ModalWindows().empty()); }},
+        {"Tag 101 of the path list is not About", 101, 220, [] {}, noModal},
+        {"Tag 101 of the Information menu is About", 101, 108, [] {},
+         [this] { EXPECT_EQ(ModalWindows(), std::vector<int>{200}); }},
+        {"a symbol while an answer is open does nothing", 321, 753,
+         [] { SharedData.Study.AnswerWindowOpen = 1; },
+         [this] { EXPECT_EQ(Item(781), nullptr); }},
+        {"a symbol in the editor without a tool is selected", 321, 753, [] {},
+         [this] { EXPECT_NE(Item(781), nullptr); }},
+        {"Simulation in simulation mode changes nothing", 139, 102,
+         [] { SharedData.App.SimulationMode = 1; },
+         [] { EXPECT_EQ(SharedData.Editor.EditingPedigree, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadCalculation(2);
+        RedrawIndividualSymbols();
+        ChooseMenu(148);  // the editor, its Adjust tool taken off
+        SetToolState(8);
+        modals.clear();
+        c.before();
+        Command(c.tag, c.window);
+        c.check();
+        SharedData.Study.AnswerWindowOpen = 0;
+        SharedData.App.SimulationMode = 0;
+        if (SharedData.Editor.EditingPedigree) ChooseMenu(148);
+    }
+}
+
+// Each tool image of the palette highlights its tool; its highlighted image takes it off.
+TEST_F(DispatcherTest, ToolImageTagsNameTheirTools) {
+    ChooseMenu(132);
+    for (int tool = 1; tool <= 4; ++tool) {
+        Command(310 + tool, 211);
+        for (int t = 1; t <= 4; ++t) EXPECT_EQ(SharedData.Editor.EditorTools[t], t == tool) << tool;
+        Command(314 + tool, 211);
+        EXPECT_EQ(SharedData.Editor.EditorTools[tool], 0) << tool;
     }
 }
 
