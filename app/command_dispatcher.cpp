@@ -48,20 +48,6 @@ bool Cancelled() {
 
 // ---- sequences shared by several commands ----
 
-void EndRunningStudy() {
-    if (SharedData.Study.SharingStage > 0)
-        SharingStudy(0);
-    else if (SharedData.Study.InbreedingStage > 0)
-        InbreedingStudy(0);
-}
-
-// The drawing area stays hidden until the descent lines are drawn again.
-void ClearDrawingArea() {
-    BeginItemPicture(DrawingAreaItem);
-    EraseRect(ToolboxGlobals.ItemRect);
-    EndItemPicture(DrawingAreaItem, false);
-}
-
 void LeaveEditor() {
     if (SharedData.Editor.EditingPedigree) ToolboxCall(tbHideWindow, 211);
     SharedData.Editor.EditingPedigree = 0;
@@ -110,10 +96,7 @@ template <class Fill>
 std::int32_t RunModalWindow(std::int32_t window, Fill fill) {
     ToolboxCall(tbOpenWindow, -window, 0);
     fill();
-    ToolboxCall(tbModalDialog, window);
-    const std::int32_t hit = ToolboxGlobals.ItemHit;
-    ToolboxCall(tbDisposeWindow, window);
-    return hit;
+    return RunModalAndRelease(window);
 }
 
 // ---- File and Information commands ----

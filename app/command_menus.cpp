@@ -17,11 +17,6 @@ bool InSimulation() {
     return SharedData.App.SimulationMode == 1;
 }
 
-void RunModalAndRelease(std::int32_t window) {
-    ToolboxCall(tbModalDialog, window);
-    ToolboxCall(tbDisposeWindow, window);
-}
-
 }  // namespace
 
 // ---- command menu items ----

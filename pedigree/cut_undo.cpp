@@ -7,6 +7,7 @@
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
+#include "pedigree/pedigree_editor.h"
 #include "studies/study_state.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
@@ -21,19 +22,6 @@ constexpr std::int32_t kGuideItem = 146;
 
 std::int32_t MainId() {
     return ToolboxProgram.MainWindowId;
-}
-
-void FreeMarker(std::int32_t tag) {
-    ToolboxCall(tbDisposeItem, MainId(), 0, 0, tag);
-}
-
-// A cut changes the pedigree's structure: it is no longer the stored first-cousin pedigree.
-void MarkCut() {
-    PedigreeData& ped = SharedData.Pedigree;
-    ped.PedigreeChanged = 1;
-    ped.PedigreeEdited = 1;
-    ped.CousinPedigree = 0;
-    EnableMenuItem(kGuideItem, false);
 }
 
 void SetSymbolTag(std::int32_t from, std::int32_t to) {
@@ -52,10 +40,10 @@ void CutIndividual(std::int32_t x) {
     PedigreeData& ped = SharedData.Pedigree;
     const std::int32_t n = ped.IndividualCount;
     if (!IsIndividualOf(ped, x)) return;
-    FreeMarker(781);
+    FreeCutMarker(781);
     EnableMenuItem(kUndoItem, false);
     EnableMenuItem(kCutItem, false);
-    MarkCut();
+    MarkStructuralEdit();
     HideMainItem(SymbolItemBase + x);
     CutIndividualLinks(ped, x);
     if (x < n) SwapSymbolTags(x, n);
@@ -71,11 +59,11 @@ void CutDescentLine(std::int32_t first, std::int32_t second) {
         CutDescentLink(ped, p, c);
     }
     EnableMenuItem(kCutItem, false);
-    FreeMarker(781);
-    FreeMarker(782);
+    FreeCutMarker(781);
+    FreeCutMarker(782);
     editor.CutSelectionFirst = 0;
     editor.CutSelectionSecond = 0;
-    MarkCut();
+    MarkStructuralEdit();
 }
 
 // ---- undo ----
@@ -164,10 +152,7 @@ void ClearPedigree() {
     for (std::int32_t i = 1; i <= count; ++i) HideMainItem(SymbolItemBase + i);
     ToolboxCall(tbUpdateWindow);
     // A running study is ended while the links are still in place, since it redraws them.
-    if (SharedData.Study.SharingStage > 0)
-        SharingStudy(0);
-    else if (SharedData.Study.InbreedingStage > 0)
-        InbreedingStudy(0);
+    EndRunningStudy();
     // No traced pathway of the old pedigree is redrawn later.
     SharedData.Pathways.CurrentPathLength = 0;
     SharedData.Pathways.PathRowSelected = 0;
@@ -191,9 +176,14 @@ void ClearPedigree() {
     SharedData.Simulation.TransferCount = 0;
     EnableMenuItem(kUndoItem, false);
     for (std::int32_t tag : {910, 920, 930}) HideMainItem(tag);
-    BeginItemPicture(DrawingAreaItem);
-    EraseRect(ToolboxGlobals.ItemRect);
-    EndItemPicture(DrawingAreaItem, false);
+    ClearDrawingArea();
+}
+
+void EndRunningStudy() {
+    if (SharedData.Study.SharingStage > 0)
+        SharingStudy(0);
+    else if (SharedData.Study.InbreedingStage > 0)
+        InbreedingStudy(0);
 }
 
 }  // namespace tvl

@@ -302,6 +302,12 @@ void DrawDescentLines() {
     DrawLinesExcept(0);
 }
 
+void ClearDrawingArea() {
+    BeginItemPicture(DrawingAreaItem);
+    EraseRect(ToolboxGlobals.ItemRect);
+    EndItemPicture(DrawingAreaItem, false);
+}
+
 void RedrawDescentLines(std::int32_t leftOut) {
     BeginItemPicture(DrawingAreaItem);
     ShowHiddenDrawingArea();

@@ -85,17 +85,6 @@ void ForgetEditSteps() {
     EnableMenuItem(kUndoItem, false);
 }
 
-// A structural edit: the pedigree is no longer the stored first-cousin pedigree, whose
-// numbers the guided tour relies on.
-void MarkStructuralEdit() {
-    PedigreeData& ped = Ped();
-    ped.PedigreeChanged = 1;
-    ped.PedigreeEdited = 1;
-    ped.CousinPedigree = 0;
-    EnableMenuItem(kGuideItem, false);
-    HideMainItem(ThumbnailItem);
-}
-
 // Commands stay blocked while the loop runs, however it is left.
 struct MouseLoopScope {
     MouseLoopScope() { BeginMouseLoop(); }
@@ -307,10 +296,6 @@ void NewMarker(std::int32_t tag, const Rect& rect) {
     PlaceMarker(tag, rect);
 }
 
-void FreeMarker(std::int32_t tag) {
-    ToolboxCall(tbDisposeItem, MainId(), 0, 0, tag);
-}
-
 bool IsParentOf(std::int32_t p, std::int32_t c) {
     const std::int32_t slot = SlotOfSex(Ped().IndividualSex[p]);
     return slot != 0 && Ped().IndividualParents[c][slot] == p;
@@ -328,7 +313,7 @@ void SelectForCut(const Rect& rect) {
         EnableMenuItem(kCutItem, true);
     } else if (editor.CutSelectionSecond == 0) {
         if (x == F) {
-            FreeMarker(kFirstMarker);
+            FreeCutMarker(kFirstMarker);
             editor.CutSelectionFirst = 0;
             EnableMenuItem(kCutItem, false);
         } else if (IsParentOf(x, F) || IsParentOf(F, x)) {
@@ -346,6 +331,23 @@ void SelectForCut(const Rect& rect) {
 }
 
 }  // namespace
+
+// ---- marks of an edit ----
+
+// The pedigree is no longer the stored first-cousin pedigree, whose numbers the guided tour
+// relies on, and the thumbnail no longer shows it.
+void MarkStructuralEdit() {
+    PedigreeData& ped = Ped();
+    ped.PedigreeChanged = 1;
+    ped.PedigreeEdited = 1;
+    ped.CousinPedigree = 0;
+    EnableMenuItem(kGuideItem, false);
+    HideMainItem(ThumbnailItem);
+}
+
+void FreeCutMarker(std::int32_t tag) {
+    ToolboxCall(tbDisposeItem, MainId(), 0, 0, tag);
+}
 
 // ---- the tool palette ----
 
@@ -427,14 +429,14 @@ void DeselectIndividual(std::int32_t individual) {
     EditorState& editor = Editor();
     if (editor.CutSelectionSecond == 0) return;
     if (individual == editor.CutSelectionFirst) {
-        FreeMarker(kFirstMarker);
+        FreeCutMarker(kFirstMarker);
         FindMainItem(kSecondMarker);
         if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbSetItemTag, 0, kFirstMarker);
         editor.CutSelectionFirst = editor.CutSelectionSecond;
         editor.CutSelectionSecond = 0;
         CaptionMenuItem(kCutItem, 321, 1);
     } else if (individual == editor.CutSelectionSecond) {
-        FreeMarker(kSecondMarker);
+        FreeCutMarker(kSecondMarker);
         editor.CutSelectionSecond = 0;
         CaptionMenuItem(kCutItem, 321, 1);
     }

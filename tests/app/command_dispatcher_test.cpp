@@ -249,8 +249,9 @@ TEST_F(DispatcherTest, OnlyUnsavedChangesMakeExitAskOrSaveComeOn) {
         LoadCalculation(2);
         route.steps();
         EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, route.unsaved);
-        if (!SharedData.Editor.EditingPedigree && !SharedData.Pedigree.PedigreeEdited)
+        if (!SharedData.Editor.EditingPedigree && !SharedData.Pedigree.PedigreeEdited) {
             EXPECT_FALSE(Enabled(134));
+        }
         modals.clear();
         AnswerModals({990});
         if (route.unsaved) {
