@@ -2,12 +2,12 @@
 // information windows.
 #include "app/command_menus.h"
 
-#include "toolbox/item_steps.h"
 #include "app/representing_pictures.h"
 #include "app/shared_data.h"
-#include "pedigree/pedigree_analysis.h"
 #include "app/window_placement.h"
+#include "pedigree/pedigree_analysis.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 
 namespace tvl {
 

@@ -3,10 +3,10 @@
 
 #include "app/command_menus.h"
 #include "app/shared_data.h"
-#include "toolbox/item_steps.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
 #include "toolbox/cursors.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
 
 namespace tvl {

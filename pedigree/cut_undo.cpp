@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
@@ -11,6 +10,7 @@
 #include "studies/study_state.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 
 namespace tvl {
 

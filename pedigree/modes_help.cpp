@@ -3,7 +3,6 @@
 
 #include "app/command_menus.h"
 #include "app/main_window.h"
-#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/cut_undo.h"
 #include "pedigree/help_choice.h"
@@ -14,6 +13,7 @@
 #include "studies/study_state.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl {

@@ -1,9 +1,8 @@
 // Pure arithmetic of the pedigree editor: undo steps, links, cuts, move limits and drops.
 #pragma once
 
-#include <vector>
-
 #include <cstdint>
+#include <vector>
 
 #include "app/shared_data.h"
 #include "pedigree/pedigree_data.h"

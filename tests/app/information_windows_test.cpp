@@ -89,7 +89,8 @@ TEST_F(InformationWindowsTest, PicturesShowSimulationBoxesAndHaploidMales) {
     ASSERT_NE(window, nullptr);
     auto picture = [window](int tag) {
         for (int i = 0; i < window->componentCount(); ++i)
-            if (auto* image = qobject_cast<TImage*>(window->component(i)); image && image->tag() == tag)
+            if (auto* image = qobject_cast<TImage*>(window->component(i));
+                image && image->tag() == tag)
                 return image->picture();
         return QImage();
     };

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The buttons of the frame's dialog windows, pressed with the mouse in the windows their
 // definitions build: each ends the window's run with its own Tag as the item hit.
 TEST_F(WindowHandlersOfDefinitions, DialogButtonsEndTheRunWithTheirTag) {
-    const std::pair<int, int> buttons[] = {{200, 900}, {204, 970}, {205, 950}, {205, 980},
-                                           {300, 980}, {300, 970}, {300, 990}, {310, 870},
+    const std::pair<int, int> buttons[] = {{200, 900}, {204, 970},  {205, 950}, {205, 980},
+                                           {300, 980}, {300, 970},  {300, 990}, {310, 870},
                                            {310, 890}, {798, 1000}, {798, 990}};
     for (auto [id, tag] : buttons) {
         SCOPED_TRACE(std::to_string(id) + " " + std::to_string(tag));

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "app/command_menus.h"
+#include "app/main_window.h"
 #include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
-#include "app/main_window.h"
 #include "editor_fixture.h"
-#include "toolbox/item_steps.h"
 #include "pedigree/cut_undo.h"
+#include "toolbox/item_steps.h"
 
 namespace tvl {
 namespace {
@@ -49,7 +49,8 @@ TEST_F(EditorTest, ToolPaletteLeavesTheMenuBarFree) {
     ASSERT_NE(palette, nullptr);
     const QPoint corner = main->clientToGlobal(QPoint(0, 0));
     EXPECT_EQ(QPoint(palette->left(), palette->top()), corner);
-    EXPECT_GT(corner.y(), main->formWidget()->frameGeometry().top() + main->formWidget()->menuBarHeight() - 1);
+    EXPECT_GT(corner.y(),
+              main->formWidget()->frameGeometry().top() + main->formWidget()->menuBarHeight() - 1);
 }
 
 // A click on a tool's image in the palette highlights it; a click on the highlighted image
