@@ -236,7 +236,9 @@ TEST_F(DispatcherTest, OnlyUnsavedChangesMakeExitAskOrSaveComeOn) {
         {"a study started and finished",
          [this] {
              ChooseMenu(143);
+             EXPECT_GT(SharedData.Study.SharingStage, 0);
              ChooseMenu(143);
+             EXPECT_EQ(SharedData.Study.SharingStage, 0);
          },
          false},
         {"an individual added",
