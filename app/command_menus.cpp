@@ -2,11 +2,12 @@
 // information windows.
 #include "app/command_menus.h"
 
-#include "toolbox/item_steps.h"
 #include "app/representing_pictures.h"
 #include "app/shared_data.h"
 #include "app/window_placement.h"
+#include "pedigree/pedigree_analysis.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl {
@@ -15,11 +16,6 @@ namespace {
 
 bool InSimulation() {
     return SharedData.App.SimulationMode == 1;
-}
-
-void RunModalAndRelease(std::int32_t window) {
-    ToolboxCall(tbModalDialog, window);
-    ToolboxCall(tbDisposeWindow, window);
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void EnableCommandMenus() {
         EnableMenuItem(139, true);
         if (ped.CousinPedigree == 1) EnableMenuItem(146, true);
     }
-    if (InSimulation() || PedigreeCanBeStudied()) {
+    if (InSimulation() || StudiesPossible(SharedData.Pedigree.PedigreeStatus)) {
         EnableMenuItem(143, true);
         EnableMenuItem(144, true);
     }
