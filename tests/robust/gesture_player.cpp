@@ -60,8 +60,9 @@ void GesturePlayer::play(std::vector<InputStep> steps) {
 // once the action's steps are spent: the user presses Escape, as a person would.
 void GesturePlayer::feed() {
     Level& level = *levels_.back();
-    if (level.sending == 0) return;
+    if (level.sending == 0 || Turning()) return;
     if (!level.steps.empty()) {
+        ++fedSteps_;
         runNext(level);
     } else if (QWidget* popup = QApplication::activePopupWidget()) {
         if (note) note("Escape to a popup menu");

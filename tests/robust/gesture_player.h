@@ -28,6 +28,8 @@ class GesturePlayer : public QObject {
     int level() const { return static_cast<int>(levels_.size()) - 1; }
     // Forgets every level (the program has ended).
     void reset();
+    // Steps sent from inside the program's own waiting loops.
+    long fedSteps() const { return fedSteps_; }
     // Told what the player does on its own.
     std::function<void(const std::string&)> note;
 
@@ -41,6 +43,7 @@ class GesturePlayer : public QObject {
 
     std::vector<std::unique_ptr<Level>> levels_;
     QTimer feeder_;
+    long fedSteps_ = 0;
 };
 
 }  // namespace tvl::robust

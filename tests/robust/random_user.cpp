@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
@@ -268,7 +269,8 @@ void RandomUser::endProgram() {
 
 std::string RandomUser::run() {
     log_.startRun(seed_);
-    while (failure_.empty() && log_.actions() < actionCount_) {
+    while (failure_.empty() && log_.actions() < actionCount_ &&
+           !(script_ && figures_.startups > 0)) {
         try {
             startProgram();
             while (true) act(nullptr);
@@ -278,6 +280,7 @@ std::string RandomUser::run() {
         endProgram();
     }
     figures_.actions = log_.actions();
+    figures_.fedSteps = player_.fedSteps();
     return failure_;
 }
 
@@ -332,7 +335,15 @@ int RandomUser::answerModal(TForm& form) {
 
 void RandomUser::act(TForm* modal) {
     if (log_.actions() >= actionCount_) throw RunEnded{};
-    Plan next = plan(modal);
+    if (script_ && script_->empty()) throw RunEnded{};
+    Plan next;
+    if (script_) {
+        ScriptedAction action = std::move(script_->front());
+        script_->pop_front();
+        next = action(*this);
+    } else {
+        next = plan(modal);
+    }
     const std::string where = modal ? "[modal w" + std::to_string(modal->tag()) + "] " : "";
     log_.beginAction(where + next.what);
     if (watchdog_) watchdog_->actionBegins();
@@ -405,6 +416,8 @@ InputStep RandomUser::mouseStep(TForm& window, QPoint client, int type, Qt::Mous
     return [this, form = QPointer<TForm>(&window), client, type, button, held] {
         if (!form || !form->formWidget() || !form->clientWidget()) return;
         QWidget* top = form->formWidget();
+        if (type == QEvent::MouseButtonPress) TurnTo(top);
+        if (!form || !form->clientWidget()) return;
         const QPoint local = form->clientWidget()->mapTo(top, client);
         RealMouse(top, local, static_cast<QEvent::Type>(type), button, held, nextEventTime(15));
     };
@@ -414,13 +427,10 @@ InputStep RandomUser::keyStep(TForm& window, int key, Qt::KeyboardModifiers modi
                               QString text) {
     return [form = QPointer<TForm>(&window), key, modifiers, text] {
         if (!form) return;
-        // A popup menu takes the keys while it is open.
-        QWidget* target = QApplication::activePopupWidget();
-        if (!target) target = form->formWidget();
+        // Keys reach the active window (or an open popup menu), as the window system sends them.
+        QPointer<QWidget> target = TurnTo(form->formWidget());
         RealKey(target, QEvent::KeyPress, key, modifiers, text);
-        if (!form) return;
-        target = QApplication::activePopupWidget();
-        if (!target) target = form->formWidget();
+        if (QWidget* popup = QApplication::activePopupWidget()) target = popup;
         RealKey(target, QEvent::KeyRelease, key, modifiers, text);
     };
 }
@@ -522,6 +532,8 @@ void RandomUser::planMenu(Plan& plan) {
                 log_.note("menu " + menu->text().toStdString());
             }
             const bool press = type == QEvent::MouseButtonPress;
+            if (press) TurnTo(form->formWidget());
+            if (!form) return;
             RealMouse(form->formWidget(), *title, type, Qt::LeftButton,
                       press ? Qt::LeftButton : Qt::NoButton, nextEventTime(15));
         };
@@ -648,6 +660,103 @@ RandomUser::Plan RandomUser::plan(TForm* modal) {
         plan.what += "move to " + Describe(at);
         plan.steps.push_back(mouseStep(*window, at, QEvent::MouseMove, Qt::NoButton, Qt::NoButton));
     }
+    return plan;
+}
+
+// ---- scripted actions ----
+
+void RandomUser::setScript(std::vector<ScriptedAction> script) {
+    script_.emplace(std::make_move_iterator(script.begin()), std::make_move_iterator(script.end()));
+}
+
+namespace {
+
+TControl* ControlOf(TForm* window, int tag) {
+    if (!window) return nullptr;
+    for (int i = 0; i < window->componentCount(); ++i)
+        if (auto* control = qobject_cast<TControl*>(window->component(i));
+            control && control->tag() == tag)
+            return control;
+    return nullptr;
+}
+
+QString WithoutAmpersand(const QString& caption) {
+    QString text = caption;
+    return text.remove('&');
+}
+
+}  // namespace
+
+RandomUser::Plan RandomUser::click(int window, int tag, int presses) {
+    Plan plan;
+    TForm* form = TApplication::instance().findForm(window);
+    TControl* control = ControlOf(form, tag);
+    plan.what = "w" + std::to_string(window) + " click " + Describe(control);
+    if (control) planClick(plan, *form, control->boundsInForm().center(), Qt::LeftButton, presses);
+    return plan;
+}
+
+RandomUser::Plan RandomUser::clickListEntry(int window, int tag, int row, int presses) {
+    Plan plan;
+    TForm* form = TApplication::instance().findForm(window);
+    auto* list = qobject_cast<TListBox*>(ControlOf(form, tag));
+    auto* widget = list ? qobject_cast<QListWidget*>(list->widget()) : nullptr;
+    plan.what = "w" + std::to_string(window) + " click entry " + std::to_string(row) + " of " +
+                Describe(list);
+    if (!widget || !widget->item(row)) return plan;
+    const QRect entry = widget->visualItemRect(widget->item(row));
+    const QPoint at = widget->viewport()->mapTo(form->clientWidget(), entry.center());
+    planClick(plan, *form, at, Qt::LeftButton, presses);
+    return plan;
+}
+
+RandomUser::Plan RandomUser::chooseMenu(const std::string& menu, const std::string& line) {
+    Plan plan;
+    plan.what = "menu " + menu + " > " + line;
+    TForm* main = TApplication::instance().findForm(kMainWindow);
+    if (!main || !main->formWidget()) return plan;
+    QWidget* top = main->formWidget();
+    QMenuBar* bar = main->formWidget()->menuBar();
+    QAction* title = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->isVisible() && WithoutAmpersand(action->text()).toStdString() == menu)
+            title = action;
+    if (!title) return plan;
+    const QPoint at = bar->mapTo(top, bar->actionGeometry(title).center());
+    auto lineStep = [this, line](QEvent::Type type) {
+        return [this, line, type] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) return;
+            for (QAction* action : popup->actions())
+                if (WithoutAmpersand(action->text()).toStdString() == line)
+                    RealMouse(popup, popup->actionGeometry(action).center(), type, Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              nextEventTime(15));
+        };
+    };
+    plan.steps.push_back([this, top = QPointer<QWidget>(top), at] {
+        TurnTo(top);
+        RealMouse(top, at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, nextEventTime(15));
+    });
+    plan.steps.push_back([this, top = QPointer<QWidget>(top), at] {
+        RealMouse(top, at, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, nextEventTime(15));
+    });
+    plan.steps.push_back(lineStep(QEvent::MouseButtonPress));
+    plan.steps.push_back(lineStep(QEvent::MouseButtonRelease));
+    return plan;
+}
+
+RandomUser::Plan RandomUser::pressKey(int window, int key) {
+    Plan plan;
+    plan.what = "w" + std::to_string(window) + " key " + std::to_string(key);
+    if (TForm* form = TApplication::instance().findForm(window))
+        plan.steps.push_back(keyStep(*form, key, Qt::NoModifier, QString()));
+    return plan;
+}
+
+RandomUser::Plan RandomUser::closeBox(int window) {
+    Plan plan;
+    if (TForm* form = TApplication::instance().findForm(window)) planClose(plan, *form);
     return plan;
 }
 

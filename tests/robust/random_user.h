@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -42,22 +44,35 @@ struct RunFigures {
     int modalRuns = 0;
     int messages = 0;
     int fileAnswers = 0;
+    long fedSteps = 0;
 };
 
 class RandomUser {
   public:
-    // `stopAt` > 0 ends the run after that action (replay).
+    // The input events of one action and how the log names it.
+    struct Plan {
+        std::string what;
+        std::vector<InputStep> steps;
+    };
+    // An action of a script: its plan, made from the windows as they are when its turn comes.
+    using ScriptedAction = std::function<Plan(RandomUser&)>;
+
     RandomUser(std::uint32_t seed, long actionCount, RunLog& log, Watchdog* watchdog);
     ~RandomUser();
     // Runs the actions; returns the first failure's report, or an empty text.
     std::string run();
     const RunFigures& figures() const { return figures_; }
 
-  private:
-    struct Plan {
-        std::string what;
-        std::vector<InputStep> steps;
-    };
+    // A scripted run: one start-up, these actions in place of random ones, with the same
+    // checks after each; modal windows and dialogs are still answered from the seed.
+    void setScript(std::vector<ScriptedAction> script);
+    // Actions for scripts: a control by window and Tag (at its centre), a list entry (0-based),
+    // a menu line by captions (without '&'), a key, a close box.
+    Plan click(int window, int tag, int presses = 1);
+    Plan clickListEntry(int window, int tag, int row, int presses = 1);
+    Plan chooseMenu(const std::string& menu, const std::string& line);
+    Plan pressKey(int window, int key);
+    Plan closeBox(int window);
 
     void prepareFolder();
     void startProgram();
@@ -103,6 +118,7 @@ class RandomUser {
     int eventTime_ = 1000;
     int savedFiles_ = 0;
     int modalActions_ = 0;
+    std::optional<std::deque<ScriptedAction>> script_;
 };
 
 }  // namespace tvl::robust

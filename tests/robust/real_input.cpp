@@ -1,6 +1,8 @@
 // Input entered through Qt's window-system interface, as a device's events are.
 #include "real_input.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,7 +23,34 @@ QWindow* HandleOf(QWidget* window) {
     return window->windowHandle();
 }
 
+int turning = 0;
+
+QWidget* WidgetOf(QWindow* handle) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == handle) return widget;
+    return nullptr;
+}
+
 }  // namespace
+
+QWidget* TurnTo(QWidget* window) {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (QWindow* modal = QGuiApplication::modalWindow(); modal && window &&
+                                                         modal != window->windowHandle())
+        window = WidgetOf(modal);
+    if (!window || !window->isVisible()) return nullptr;
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        ++turning;
+        QCoreApplication::processEvents();
+        --turning;
+    }
+    return window;
+}
+
+bool Turning() {
+    return turning > 0;
+}
 
 void RealMouse(QWidget* window, QPoint local, QEvent::Type type, Qt::MouseButton button,
                Qt::MouseButtons held, int time) {

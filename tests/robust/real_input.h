@@ -10,6 +10,12 @@ class QWidget;
 
 namespace tvl::robust {
 
+// What a click-to-focus window manager does as the student turns to a window: the window
+// becomes the active one, unless an application-modal window holds the input, which then stays
+// active. Returns the window that now takes the keys (nil when none shows).
+QWidget* TurnTo(QWidget* window);
+// True while TurnTo lets the activation's events run: no input is sent meanwhile.
+bool Turning();
 // One mouse event at a point of a top-level widget (its own coordinates). `time` is the
 // event's time stamp in milliseconds: two presses close in time make a double-click.
 void RealMouse(QWidget* window, QPoint local, QEvent::Type type, Qt::MouseButton button,
