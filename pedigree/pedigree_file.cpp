@@ -98,7 +98,11 @@ PedigreeFault ReadIndividual(ValueReader& reader, int i, PedigreeData& into) {
     return PedigreeFault::None;
 }
 
+// Only a regular file is opened: a named pipe or a device could keep the program waiting
+// for ever, and a folder has no pedigree to read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& text, bool& tooLong) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     text.resize(MaxPedigreeFileBytes + 1);
