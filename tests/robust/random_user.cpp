@@ -182,6 +182,13 @@ std::optional<std::string> RandomUser::answerFile(const FileDialogRequest& reque
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path().toStdString()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
+    if (!fileNames_.empty()) {
+        const std::string name = fileNames_.front();
+        fileNames_.pop_front();
+        log_.note("file dialog answered: " + (name.empty() ? "Cancel" : name));
+        if (name.empty()) return std::nullopt;
+        return inFolder(name);
+    }
     const std::string existing = names.empty() ? "none.tvp" : names[rng_.below(names.size())];
     const std::uint32_t roll = rng_.below(100);
     std::optional<std::string> answer;
@@ -686,6 +693,10 @@ QString WithoutAmpersand(const QString& caption) {
 }
 
 }  // namespace
+
+void RandomUser::answerFilesWith(std::vector<std::string> names) {
+    fileNames_.assign(names.begin(), names.end());
+}
 
 RandomUser::Plan RandomUser::click(int window, int tag, int presses) {
     Plan plan;

@@ -73,6 +73,8 @@ class RandomUser {
     Plan chooseMenu(const std::string& menu, const std::string& line);
     Plan pressKey(int window, int key);
     Plan closeBox(int window);
+    // File dialogs are answered with these names of the run's folder, in order ("" cancels).
+    void answerFilesWith(std::vector<std::string> names);
 
     void prepareFolder();
     void startProgram();
@@ -119,6 +121,7 @@ class RandomUser {
     int savedFiles_ = 0;
     int modalActions_ = 0;
     std::optional<std::deque<ScriptedAction>> script_;
+    std::deque<std::string> fileNames_;
 };
 
 }  // namespace tvl::robust

@@ -76,5 +76,19 @@ TEST_F(ReplayRegression, CloseOfToolPaletteAndStudyBar) {
                                    }));
 }
 
+// A named pipe chosen in the open dialog is refused at once; it used to keep the program
+// waiting in the open call until something wrote to the pipe.
+TEST_F(ReplayRegression, NamedPipeChosenAsPedigreeFile) {
+    Run(1, 100, false,
+        {
+            [](RandomUser& u) { return u.click(240, 1000); },
+            [](RandomUser& u) { return u.click(205, 1000); },
+            [](RandomUser& u) { return u.clickListEntry(300, 49, 5); },
+            [](RandomUser& u) { return u.click(300, 1000); },
+        },
+        {"pipe.tvp"});
+    EXPECT_EQ(figures.messages, 1);
+}
+
 }  // namespace
 }  // namespace tvl::robust

@@ -35,7 +35,8 @@ class RobustTest : public ::testing::Test {
 
     // One run; a failure's report goes to stderr and fails the test. Returns whether it held.
     bool Run(std::uint32_t seed, long actions, bool echo,
-             std::vector<RandomUser::ScriptedAction> script = {}) {
+             std::vector<RandomUser::ScriptedAction> script = {},
+             std::vector<std::string> fileAnswers = {}) {
         RunLog log;
         log.setEcho(echo);
         WatchLogAtDeath(&log);
@@ -46,6 +47,7 @@ class RobustTest : public ::testing::Test {
                                        EnvNumber("TOVALIN_ROBUST_WATCHDOG_MS", 10000)));
             RandomUser user(seed, actions, log, &watchdog);
             if (!script.empty()) user.setScript(std::move(script));
+            if (!fileAnswers.empty()) user.answerFilesWith(std::move(fileAnswers));
             failure = user.run();
             figures = user.figures();
         }
