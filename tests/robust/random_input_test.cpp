@@ -1,7 +1,8 @@
 // Random input through the real event path from start-up, with the invariants checked after
 // every action. TOVALIN_ROBUST_ACTIONS sets the actions per seed (long runs),
-// TOVALIN_ROBUST_SEED_BASE shifts the seeds, TOVALIN_ROBUST_REPLAY=seed:action replays one
-// seed up to an action and prints every action.
+// TOVALIN_ROBUST_SEED_BASE shifts the seeds; TOVALIN_ROBUST_REPLAY=seed:action with
+// --gtest_also_run_disabled_tests --gtest_filter='*Replay' replays one seed up to an action and
+// prints every action.
 #include "robust_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputSeeds, ::testing::Range<std::uint32_t
 
 using RandomInput = RobustTest;
 
-TEST_F(RandomInput, Replay) {
+// Run by hand only (see the replay line of a failure's report).
+TEST_F(RandomInput, DISABLED_Replay) {
     const char* replay = std::getenv("TOVALIN_ROBUST_REPLAY");
     if (!replay || !*replay) GTEST_SKIP() << "set TOVALIN_ROBUST_REPLAY=seed:action";
     char* rest = nullptr;

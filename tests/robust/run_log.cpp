@@ -52,7 +52,8 @@ std::string RunLog::report(const std::string& failure) const {
     for (const std::string& line : lines_) text += line + "\n";
     text += "replay: TOVALIN_ROBUST_REPLAY=" + std::to_string(seed_) + ":" +
             std::to_string(actions_) +
-            " QT_QPA_PLATFORM=offscreen tests/robust/robust_tests --gtest_filter='*Replay*'\n";
+            " QT_QPA_PLATFORM=offscreen tests/robust/robust_tests"
+            " --gtest_also_run_disabled_tests --gtest_filter='*Replay'\n";
     return text;
 }
 
