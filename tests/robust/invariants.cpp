@@ -104,6 +104,32 @@ void CheckWindowFlags(Broken& broken) {
         broken.push_back("editing, but the tool palette 211 is not shown");
 }
 
+bool Checked(TForm& main, int tag) {
+    const auto items = MenuItems(main, tag);
+    return !items.empty() && items.front()->checked();
+}
+
+bool MenuShown(TForm& main, int tag) {
+    const auto items = MenuItems(main, tag);
+    return !items.empty() && items.front()->visible();
+}
+
+// The menus and check marks of the current mode and models.
+void CheckModeMenus(TForm& main, Broken& broken) {
+    const bool simulation = SharedData.App.SimulationMode == 1;
+    const std::string mode = simulation ? " in simulation mode" : " in calculation mode";
+    if (MenuShown(main, 126) != simulation || MenuShown(main, 125) == simulation)
+        broken.push_back("the Calculation and Simulation menus do not match the mode" + mode);
+    if (Checked(main, 139) != simulation || Checked(main, 138) == simulation)
+        broken.push_back("File > Calculation and Simulation are not checked by the mode" + mode);
+    if (!simulation) return;
+    const bool multiple = SharedData.Simulation.MultipleChromosomes == 1;
+    if (Checked(main, 141) != multiple || Checked(main, 142) == multiple)
+        broken.push_back("the chromosome model's check marks disagree with the model");
+    if (Checked(main, 149) != (SharedData.Simulation.HaploDiploidyMode == 1))
+        broken.push_back("Haplo-diploidy's check mark disagrees with the mode");
+}
+
 void CheckMenus(TForm& main, Broken& broken) {
     for (int tag : {143, 144}) {
         const auto copies = MenuItems(main, tag);
@@ -133,6 +159,7 @@ void CheckMenus(TForm& main, Broken& broken) {
                                  " shown in calculation mode for pedigree status " +
                                  std::to_string(ped.PedigreeStatus));
     }
+    CheckModeMenus(main, broken);
     const bool undoable = (editor.EditingPedigree && editor.numindivlines > 0) ||
                           (simulation && SharedData.Simulation.TransferCount > 0);
     if (Enabled(main, 170) && !undoable) broken.push_back("Undo enabled with nothing to undo");

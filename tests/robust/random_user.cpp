@@ -707,6 +707,14 @@ RandomUser::Plan RandomUser::click(int window, int tag, int presses) {
     return plan;
 }
 
+RandomUser::Plan RandomUser::clickAt(int window, QPoint client) {
+    Plan plan;
+    plan.what = "w" + std::to_string(window) + " click at " + Describe(client);
+    if (TForm* form = TApplication::instance().findForm(window))
+        planClick(plan, *form, client, Qt::LeftButton, 1);
+    return plan;
+}
+
 RandomUser::Plan RandomUser::clickListEntry(int window, int tag, int row, int presses) {
     Plan plan;
     TForm* form = TApplication::instance().findForm(window);

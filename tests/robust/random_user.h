@@ -69,6 +69,7 @@ class RandomUser {
     // Actions for scripts: a control by window and Tag (at its centre), a list entry (0-based),
     // a menu line by captions (without '&'), a key, a close box.
     Plan click(int window, int tag, int presses = 1);
+    Plan clickAt(int window, QPoint client);
     Plan clickListEntry(int window, int tag, int row, int presses = 1);
     Plan chooseMenu(const std::string& menu, const std::string& line);
     Plan pressKey(int window, int key);

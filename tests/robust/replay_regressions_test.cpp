@@ -90,5 +90,26 @@ TEST_F(ReplayRegression, NamedPipeChosenAsPedigreeFile) {
     EXPECT_EQ(figures.messages, 1);
 }
 
+// A lone founder given its genotypes in simulation mode shows the study buttons; back in
+// calculation mode a pedigree of one individual cannot be studied, and the buttons go.
+TEST_F(ReplayRegression, StudyButtonsAfterASimulationOfOneIndividual) {
+    Run(1, 100, false,
+        {
+            [](RandomUser& u) { return u.click(240, 1000); },
+            [](RandomUser& u) { return u.click(205, 950); },
+            [](RandomUser& u) { return u.clickListEntry(300, 50, 4); },
+            [](RandomUser& u) { return u.click(300, 1000); },
+            [](RandomUser& u) { return u.click(314, 1000); },
+            [](RandomUser& u) { return u.clickAt(753, QPoint(600, 400)); },
+            [](RandomUser& u) { return u.chooseMenu("Edit", "Finish editing"); },
+            [](RandomUser& u) { return u.click(300, 990); },
+            [](RandomUser& u) { return u.chooseMenu("File", "Simulation"); },
+            [](RandomUser& u) { return u.click(753, 321); },
+            [](RandomUser& u) { return u.chooseMenu("File", "Calculation"); },
+            [](RandomUser& u) { return u.click(223, 1000); },
+        });
+    EXPECT_EQ(figures.actions, 12);
+}
+
 }  // namespace
 }  // namespace tvl::robust
