@@ -14,9 +14,11 @@ seeds="${3:-4}"
 binary=tests/robust/robust_tests
 [ -x "$binary" ] || { echo "build the tests first: bash scripts/test.sh"; exit 1; }
 start=$(date +%s)
+failed=
 seq "$first" $((first + seeds - 1)) | xargs -P 4 -I{} sh -c \
   "QT_QPA_PLATFORM=offscreen TOVALIN_ROBUST_ACTIONS=$actions TOVALIN_ROBUST_SEED_BASE=\$(({} - 1)) \
    $binary --gtest_filter='Seeds/*/0' > random_input_{}.log 2>&1 \
    && grep -h '^seed' random_input_{}.log || { grep -h -A3 '^random-input run failed' random_input_{}.log; \
-   echo 'seed {} failed: build/test/random_input_{}.log'; exit 255; }"
+   echo 'seed {} failed: build/test/random_input_{}.log'; exit 1; }" || failed=1
 echo "$((seeds * actions)) actions over $seeds seeds in $(( ($(date +%s) - start + 59) / 60 )) minutes"
+[ -z "${failed:-}" ]

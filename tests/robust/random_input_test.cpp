@@ -5,6 +5,8 @@
 // prints every action.
 #include "robust_fixture.h"
 
+#include <csignal>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #define TOVALIN_HAS_SANITIZER 1
@@ -18,13 +20,21 @@ const RunLog* runningLog = nullptr;
 
 void PrintLogAtDeath() {
     if (runningLog)
-        std::fprintf(stderr, "%s", runningLog->report("sanitizer report above").c_str());
+        std::fprintf(stderr, "%s", runningLog->report("ended by the report above").c_str());
 }
 
 }  // namespace
 
+// An abort (a checked array's index out of range, a failed assertion) prints the log too.
+void PrintLogAndAbort(int) {
+    PrintLogAtDeath();
+    std::signal(SIGABRT, SIG_DFL);
+    std::abort();
+}
+
 void WatchLogAtDeath(const RunLog* log) {
     runningLog = log;
+    std::signal(SIGABRT, log ? PrintLogAndAbort : SIG_DFL);
 #ifdef TOVALIN_HAS_SANITIZER
     __sanitizer_set_death_callback(log ? PrintLogAtDeath : nullptr);
 #endif
