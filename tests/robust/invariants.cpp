@@ -192,8 +192,9 @@ std::vector<std::string> BrokenInvariants(const RunPlace& place) {
         broken.push_back("the main window is gone");
         return broken;
     }
-    // Windows and menus are settled between the program's own steps, which is where the
-    // student acts: at the event loop, not inside a modal run that a procedure started.
+    // Windows and menus are checked where the student can reach them: at the event loop. While
+    // a modal window runs, the other windows and the menu bar take no input, and the procedure
+    // that opened it (the start-up among them) has not finished its steps.
     if (!place.modalRuns.empty()) return broken;
     if (!main->visible()) broken.push_back("the main window is hidden");
     CheckWindowFlags(broken);
