@@ -210,7 +210,15 @@ std::optional<std::string> RandomUser::answerFile(const FileDialogRequest& reque
     return answer;
 }
 
+std::string RunFigures::windowsText() const {
+    std::string text;
+    for (const auto& [window, count] : actionsOnWindow)
+        text += (text.empty() ? "" : " ") + std::to_string(window) + ":" + std::to_string(count);
+    return text;
+}
+
 std::optional<QColor> RandomUser::answerColour() {
+    ++figures_.colourAnswers;
     if (rng_.percent(30)) {
         log_.note("colour dialog answered: Cancel");
         return std::nullopt;
@@ -622,6 +630,7 @@ RandomUser::Plan RandomUser::plan(TForm* modal) {
         return plan;
     }
     plan.what = Describe(*window) + " ";
+    ++figures_.actionsOnWindow[window->tag()];
     if (modal && modal == window && modalActions_ > kModalPatience / 4 && rng_.percent(50)) {
         planLeave(plan, *window);
     } else if (kind < 30) {
