@@ -178,6 +178,7 @@ std::string RandomUser::inFolder(const std::string& name) const {
 
 std::optional<std::string> RandomUser::answerFile(const FileDialogRequest& request) {
     ++figures_.fileAnswers;
+    if (request.save) ++figures_.saveAnswers;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path().toStdString()))
         names.push_back(entry.path().filename().string());
@@ -658,7 +659,7 @@ RandomUser::Plan RandomUser::plan(TForm* modal) {
         planMenu(plan);
     } else if (kind < 89) {
         // Students seldom close the program itself: mostly they close other windows.
-        if (window->tag() == kMainWindow && rng_.percent(75)) {
+        if (window->tag() == kMainWindow && rng_.percent(90)) {
             const QPoint at = anywhereIn(*window);
             plan.what += "move to " + Describe(at);
             plan.steps.push_back(

@@ -45,6 +45,7 @@ struct RunFigures {
     int modalRuns = 0;
     int messages = 0;
     int fileAnswers = 0;
+    int saveAnswers = 0;
     long fedSteps = 0;
     int colourAnswers = 0;
     // Actions on each window, by its id.
