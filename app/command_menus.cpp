@@ -6,6 +6,7 @@
 #include "app/representing_pictures.h"
 #include "app/shared_data.h"
 #include "app/window_placement.h"
+#include "studies/tour.h"
 #include "toolbox/item_helpers.h"
 
 namespace tvl {
@@ -101,7 +102,14 @@ void PlaceStudyWindow() {
 void PlaceAnswerWindow() {
     ToolboxCall(tbGetWindowInfo, 342);
     const Rect bounds = ToolboxGlobals.ItemRect;
-    MoveWindowTo(342, AnswerWindowPlace(bounds, OverlapsStudiedIndividuals, Screen()));
+    // During the guided tour the answer window keeps clear of the tour bar as well.
+    Rect tourBar;
+    const bool touring = TourBarBounds(tourBar);
+    const auto taken = [&](const Rect& r) {
+        Rect common;
+        return OverlapsStudiedIndividuals(r) || (touring && SectRect(r, tourBar, common));
+    };
+    MoveWindowTo(342, AnswerWindowPlace(bounds, taken, Screen()));
 }
 
 bool OverlapsStudiedIndividuals(const Rect& R) {

@@ -161,7 +161,7 @@ TEST_F(SimulationStudyTest, PairChoiceSharedUnitsAndTheNextChoice) {
 
 TEST_F(SimulationStudyTest, TourPairWithAnInbredMemberRaisesBothQuestions) {
     StartSharing();
-    Study().TourRelationship = 4;
+    Study().TourRelationship = 1;  // parent and offspring: 5 and her inbred child 7
     modals.clear();
     AnswerModals({990, 990});  // "Continue" twice
     ChoosePair(5, 7);

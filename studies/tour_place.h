@@ -1,0 +1,25 @@
+// Where the tour bar goes: beside the pedigree's last individual, clear of every individual and
+// of the study bar, on the screen. Rectangle arithmetic only.
+#pragma once
+
+#include <vector>
+
+#include "app/window_placement.h"
+#include "toolbox/geometry.h"
+
+namespace tvl {
+
+// The area a floating window must keep clear of an individual's box. Boxes are drawing-area
+// coordinates, which the window placements take as screen coordinates although the main
+// window's title and menu bars push them down on the real screen; the area reaches that far
+// below the box, so the box stays clear either way.
+Rect KeepClearArea(const Rect& box);
+
+// Top-left corner of a window of the given outer size: the wanted corner when the window there
+// meets none of the areas, else the nearest corner straight above or below it (in steps of 10
+// pixels) that meets none; on the screen, at least 5 pixels from its left and top edges. When
+// no place is free, the wanted corner kept on the screen.
+Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& areas,
+                   UsableScreen screen);
+
+}  // namespace tvl
