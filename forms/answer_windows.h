@@ -1,4 +1,5 @@
-// Definitions of the calculation-mode answer windows: path list, coefficient entry, formulas.
+// Definitions of the answer windows: the path list, coefficient entry and formulas of
+// calculation mode, the simulation answer window and its help.
 #pragma once
 
 #include "toolbox/window_factory.h"
@@ -6,7 +7,9 @@
 namespace tvl {
 
 WindowDefinition W220Definition();
+WindowDefinition W332Definition();
 WindowDefinition W340Definition();
+WindowDefinition W342Definition();
 WindowDefinition W350Definition();
 
 }  // namespace tvl

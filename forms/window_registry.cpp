@@ -38,8 +38,10 @@ void RegisterWindowDefinitions() {
     RegisterWindow(315, W315Definition);
     RegisterWindow(329, W329Definition);
     RegisterWindow(330, W330Definition);
+    RegisterWindow(332, W332Definition);
     RegisterWindow(335, W335Definition);
     RegisterWindow(340, W340Definition);
+    RegisterWindow(342, W342Definition);
     RegisterWindow(350, W350Definition);
     RegisterWindow(371, W371Definition);
     RegisterWindow(372, W372Definition);

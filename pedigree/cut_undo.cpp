@@ -121,8 +121,11 @@ void UndoTransfer() {
     else
         DrawEmptyBox(c);
     DrawPedigreeThumbnail();
+    // A set is empty again: no study until it is filled.
     HideMainItem(910);
     HideMainItem(920);
+    EnableMenuItem(143, false);
+    EnableMenuItem(144, false);
 }
 
 void RedrawSymbol(std::int32_t i) {

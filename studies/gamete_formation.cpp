@@ -67,7 +67,7 @@ void DrawCrossingOver(const Array1<ChromosomeSet, 2>& parentSets, std::int32_t u
 // ---- the bias towards identity ----
 
 // For an inbred first offspring, a draw is favoured when it shares a unit with the set it
-// will meet: the offspring's set already there or, before it has any, on the first-cousin
+// will meet: the offspring's one set already there or, before it has any, on the first-cousin
 // pedigree, the other parent's set from the grandparents (individual 11 - p got it from
 // 9 - p). On any other pedigree those numbers mean nothing, so every draw stands.
 bool FavouredDraw(const GameteSource& source, std::int32_t p, const ChromosomeSet& gamete) {
@@ -77,6 +77,8 @@ bool FavouredDraw(const GameteSource& source, std::int32_t p, const ChromosomeSe
     const std::int32_t c1 = ped.IndividualOffspring[p][1];
     if (ped.IsInbred[c1] == 0) return true;
     const bool first = source.present[c1][1] != 0, second = source.present[c1][2] != 0;
+    // A complete first offspring offers nothing to favour: the draws go on to the last.
+    if (first && second) return false;
     if (first || second) return SharesAUnit(gamete, source.sets[c1][first ? 1 : 2], n);
     if (!source.cousinPedigree) return true;
     const std::int32_t other = 11 - p, giver = 9 - p;

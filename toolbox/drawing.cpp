@@ -6,7 +6,9 @@
 #include <QPainterPath>
 #include <unordered_map>
 
+#include "classlib/application.h"
 #include "classlib/fonts.h"
+#include "classlib/form.h"
 #include "classlib/graphic_controls.h"
 #include "toolbox/offscreen.h"
 #include "toolbox/toolbox_globals.h"
@@ -17,6 +19,7 @@ std::uint32_t TheForeColor = 0;
 std::int32_t CurrentTextSize = 0;
 TextStyle CurrentTextStyle = TextStyle::Plain;
 byte DrawToSprite = 0;
+byte DrawToWindow = 0;
 Array1<std::int32_t, 3> PatternCodes;
 
 namespace {
@@ -35,6 +38,13 @@ struct CanvasState {
 
 std::unordered_map<const QObject*, CanvasState> itemCanvases;
 CanvasState spriteCanvas;
+CanvasState windowCanvas;
+
+TForm* MainWindowForm() {
+    TApplication& app = TApplication::instance();
+    if (TForm* main = app.findForm(ToolboxProgram.MainWindowId)) return main;
+    return app.mainForm();
+}
 
 // The canvas a routine draws on: the drag sprite, an image's picture or a paint box's
 // backing image.
@@ -42,6 +52,7 @@ struct Canvas {
     QImage* image = nullptr;
     CanvasState* state = nullptr;
     TControl* item = nullptr;
+    TForm* window = nullptr;  // set when the canvas is the window's layer
     explicit operator bool() const { return image != nullptr; }
 };
 
@@ -61,6 +72,11 @@ enum class HiddenBox { Skip, Draw };
 // Sprite while DrawToSprite is set (where allowed), else an image's picture, else a
 // paint box's canvas (a hidden one only where the routine draws on it anyway).
 Canvas TargetCanvas(Sprite sprite, HiddenBox hidden) {
+    if (DrawToWindow) {
+        TForm* window = MainWindowForm();
+        if (!window || window->overlay().isNull()) return {};
+        return Canvas{&window->overlay(), &windowCanvas, nullptr, window};
+    }
     if (DrawToSprite && sprite == Sprite::Allowed && !WorldBitmaps[2].isNull())
         return Canvas{&WorldBitmaps[2], &spriteCanvas, nullptr};
     TControl* item = CurrentItem;
@@ -74,11 +90,13 @@ Canvas TargetCanvas(Sprite sprite, HiddenBox hidden) {
 
 // Shows what was drawn on an item.
 void Finish(const Canvas& canvas) {
+    if (canvas.window) canvas.window->overlayChanged();
     if (auto* image = qobject_cast<TImage*>(canvas.item)) image->changed();
     if (auto* box = qobject_cast<TPaintBox*>(canvas.item)) box->changed();
 }
 
 bool ItemIsDrawable() {
+    if (DrawToWindow) return true;
     TControl* item = CurrentItem;
     return qobject_cast<TImage*>(item) || qobject_cast<TPaintBox*>(item);
 }
@@ -88,6 +106,7 @@ QColor ColourOf(std::uint32_t value) {
 }
 
 Point ItemOrigin() {
+    if (DrawToWindow) return Point{};
     return Point{ToolboxGlobals.ItemRect.left, ToolboxGlobals.ItemRect.top};
 }
 
@@ -395,8 +414,10 @@ void ResetDrawingState() {
     CurrentTextSize = 0;
     CurrentTextStyle = TextStyle::Plain;
     DrawToSprite = 0;
+    DrawToWindow = 0;
     PatternCodes.fill(0);
     spriteCanvas = CanvasState{};
+    windowCanvas = CanvasState{};
 }
 
 }  // namespace tvl

@@ -21,6 +21,9 @@ extern TextStyle CurrentTextStyle;
 
 // Set only while a dragged paint box paints itself into the drag sprite (world slot 2).
 extern byte DrawToSprite;
+// Set while a drag draws over the main window itself: the routines then draw on the layer of
+// CopyBits, above every item, in the window's client coordinates, whatever the current item.
+extern byte DrawToWindow;
 
 // Never assigned at run time: all three stay 0, so pattern 0 selects the hollow fill.
 extern Array1<std::int32_t, 3> PatternCodes;

@@ -120,6 +120,13 @@ class SimulationStudyTest : public StudyTest {
     void SetUnits(int i, int set, std::array<int, 4> units) {
         for (int u = 1; u <= 4; ++u) SharedData.Simulation.ChromosomeSets[i][set][u] = units[u - 1];
     }
+    // "Next" of the answer window once an answer has been checked.
+    void LeaveAnswerWindow() {
+        ASSERT_EQ(Study().AnswerWindowOpen, 1);
+        Study().AnswerChecked = 1;
+        Command(970, 342);
+        ASSERT_EQ(Study().AnswerWindowOpen, 0);
+    }
     std::array<int, 4> Dimmed(int row) {
         std::array<int, 4> flags{};
         for (int u = 0; u < 4; ++u) flags[u] = SharedData.Simulation.DimUnit[row][u];
@@ -151,12 +158,16 @@ TEST_F(SimulationStudyTest, PairChoiceSharedUnitsAndTheNextChoice) {
     EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 1, 0, 1}));
     EXPECT_EQ(Dimmed(2), (std::array<int, 4>{1, 1, 1, 1}));
 
-    ClickSymbol(4);
+    ClickSymbol(4);  // the answer window is open: clicks on symbols wait
+    EXPECT_EQ(Study().SharingStage, 3);
+    LeaveAnswerWindow();
     EXPECT_EQ(Study().SharingStage, 1);
     EXPECT_EQ(Study().PairFirst, 0);
     EXPECT_EQ(Study().PairSecond, 0);
     EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(Prompt(), "Click on the first individual");
+    EXPECT_TRUE(FindWindow(210)->visible());
+    EXPECT_EQ(Prompt(), "You can either select another pairs of individuals or finish the study "
+                        "of gene sharing for this pedigree.");
 }
 
 TEST_F(SimulationStudyTest, TourPairWithAnInbredMemberRaisesBothQuestions) {
@@ -171,10 +182,12 @@ TEST_F(SimulationStudyTest, TourPairWithAnInbredMemberRaisesBothQuestions) {
     EXPECT_EQ(Study().UseCoancestry, 1);
     EXPECT_EQ(Study().SharingStage, 3);
 
-    ClickSymbol(5);  // back to choosing: on the coancestry scale only the tour's question comes
+    LeaveAnswerWindow();  // back to choosing: on the coancestry scale only the tour's question comes
+    EXPECT_EQ(Study().TourRelationship, 2);  // the answer moved the tour on
+    Study().TourRelationship = 3;            // grandparent and grandchild: 3 and inbred 7
     modals.clear();
     AnswerModals({1000});  // "Go back"
-    ChoosePair(5, 7);
+    ChoosePair(3, 7);
     EXPECT_EQ(modals.size(), 1u);
     EXPECT_EQ(Study().SharingStage, 1);
     EXPECT_EQ(Study().PairFirst, 0);
@@ -215,7 +228,7 @@ TEST_F(SimulationStudyTest, InbreedingShowsOnlyIdenticalUnits) {
     EXPECT_EQ(Dimmed(2), (std::array<int, 4>{0, 1, 0, 1}));
     EXPECT_EQ(Prompt(),
               "Only identical regions are shown.  Click again to display complete genotypes.");
-    ClickSymbol(7);
+    LeaveAnswerWindow();
     EXPECT_EQ(Study().InbreedingStage, 1);
     EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_FALSE(Shown(777));

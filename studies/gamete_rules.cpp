@@ -1,0 +1,99 @@
+// The rules of drawing and dragging a gamete: glyph places, the offspring under the gamete,
+// the sex rules of a transfer and the transfer log.
+#include "studies/gamete_rules.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr std::int32_t SexUnit = 23;
+constexpr std::int32_t CentromereUnit = 9;
+// The ninth chromosome stands a little apart, so the row reads in groups.
+constexpr std::int32_t NinthUnitGap = 2;
+constexpr const char* CentromereGlyph = "\u2013";
+constexpr const char* UnitGlyphText = "\u00a5";
+
+}  // namespace
+
+// ---- the row ----
+
+std::vector<UnitGlyph> RowGlyphs(const RowStyle& style, Point origin, char letter) {
+    std::vector<UnitGlyph> glyphs;
+    const std::int32_t count = std::min<std::int32_t>(style.chromosomeCount, MaxUnits);
+    for (std::int32_t u = 1; u <= count; ++u) {
+        UnitGlyph g;
+        g.unit = u;
+        if (style.multipleChromosomes) {
+            const std::int32_t spacing = style.wideSpacing ? 8 : 7;
+            g.pen = Point{origin.h + spacing * u + (u == 9 ? NinthUnitGap : 0), origin.v};
+            g.glyph = std::string(1, u == SexUnit ? letter : static_cast<char>('A' + u - 1));
+        } else {
+            g.pen = Point{origin.h + 5 * u, origin.v};
+            g.glyph = u == CentromereUnit ? CentromereGlyph : UnitGlyphText;
+        }
+        glyphs.push_back(g);
+    }
+    return glyphs;
+}
+
+// ---- the drag ----
+
+std::int32_t OffspringUnderGamete(const PedigreeData& ped, std::int32_t p, Point pointer,
+                                  const Rect& sprite) {
+    Rect middle = sprite;
+    InsetRect(middle, 22, 16);
+    const std::int32_t n = std::min<std::int32_t>(ped.offnum[p], MaxOffspring);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const std::int32_t c = ped.IndividualOffspring[p][k];
+        if (c < 1 || c > ped.IndividualCount) continue;
+        const Rect& box = ped.IndividualBox[c];
+        Rect both;
+        UnionRect(middle, box, both);
+        if (PtInRect(pointer, box) || EqualRect(both, box)) return c;
+    }
+    return 0;
+}
+
+TransferRule RuleForTransfer(const PedigreeData& ped, const SetFlags& present, bool multiple,
+                             bool haploDiploidy, std::int32_t p, std::int32_t c, char letter) {
+    TransferRule rule;
+    const std::int32_t own = ped.IndividualSex[p];
+    if (own != Female && own != Male) return rule;
+    const bool selfed = ped.DoubleLineMatrix[p][c] == 1;
+    std::int32_t target = 0;
+    if (present[c][own] == 0)
+        target = own;
+    else if (selfed && present[c][2] == 0)
+        target = 3 - own;
+    if (target == 0) return rule;
+
+    const bool pFemale = own == Female;
+    const bool cFemale = ped.IndividualSex[c] == Female;
+    bool acceptable = true;
+    if (haploDiploidy)
+        acceptable = pFemale || cFemale;
+    else if (multiple)
+        acceptable = pFemale || (cFemale && letter == 'X') ||
+                     (ped.IndividualSex[c] == Male && letter == 'Y');
+    rule.verdict = acceptable ? TransferVerdict::Accept : TransferVerdict::Refuse;
+    rule.targetSet = acceptable ? target : 0;
+    return rule;
+}
+
+// ---- the log ----
+
+void PushTransfer(TransferLog log, std::int32_t c, std::int32_t targetSet) {
+    if (log.count < 0) log.count = 0;
+    if (log.count >= MaxTransfers) {
+        for (std::int32_t t = 1; t < MaxTransfers; ++t) {
+            log.child[t] = log.child[t + 1];
+            log.set[t] = log.set[t + 1];
+        }
+        log.count = MaxTransfers - 1;
+    }
+    ++log.count;
+    log.child[log.count] = c;
+    log.set[log.count] = targetSet;
+}
+
+}  // namespace tvl

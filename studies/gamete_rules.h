@@ -1,0 +1,67 @@
+// The rules of drawing and dragging a gamete: where each unit's glyph stands, which offspring
+// the dragged gamete is over, whether that offspring takes it, and the log of transfers.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "studies/founder_sets.h"
+
+namespace tvl {
+
+// ---- the row of a set or gamete ----
+
+// What decides a row's look.
+struct RowStyle {
+    bool multipleChromosomes = true;
+    std::int32_t chromosomeCount = 23;
+    // Haplo-diploidy or the self-fertilisation pedigree: the rows are spaced wider.
+    bool wideSpacing = false;
+};
+
+// One unit of a row: the pen position of its glyph (bottom-left) and the glyph (UTF-8).
+struct UnitGlyph {
+    std::int32_t unit = 0;
+    Point pen;
+    std::string glyph;
+};
+
+// The glyphs of a row starting at origin; letter stands at the sex chromosome's place.
+std::vector<UnitGlyph> RowGlyphs(const RowStyle& style, Point origin, char letter);
+
+// ---- the drag ----
+
+// The offspring of p that the gamete is over: the first whose box holds the pointer (edges
+// included) or wholly holds the sprite's middle (the sprite inset by 22 and 16); else 0.
+std::int32_t OffspringUnderGamete(const PedigreeData& ped, std::int32_t p, Point pointer,
+                                  const Rect& sprite);
+
+enum class TransferVerdict {
+    PassOver,  // the offspring has its set from this parent already: no message
+    Refuse,    // wrong sex chromosome, or a father's gamete over a haploid son
+    Accept
+};
+
+struct TransferRule {
+    TransferVerdict verdict = TransferVerdict::PassOver;
+    std::int32_t targetSet = 0;  // for Accept: 1 maternal, 2 paternal
+};
+
+// What offspring c does with a gamete of parent p carrying the letter.
+TransferRule RuleForTransfer(const PedigreeData& ped, const SetFlags& present, bool multiple,
+                             bool haploDiploidy, std::int32_t p, std::int32_t c, char letter);
+
+// ---- the log that Undo takes back ----
+
+struct TransferLog {
+    std::int32_t& count;
+    Array1<std::int32_t, MaxTransfers>& child;
+    Array1<std::int32_t, MaxTransfers>& set;
+};
+
+// Records a transfer on top; a full log gives up its oldest entry for it.
+void PushTransfer(TransferLog log, std::int32_t c, std::int32_t targetSet);
+
+}  // namespace tvl
