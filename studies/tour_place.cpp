@@ -10,6 +10,7 @@ constexpr int kMargin = 10;
 // Title and menu bars of the main window with room to spare.
 constexpr int kBelowAllowance = 50;
 constexpr int kStep = 10;
+constexpr int kEdge = 5;
 
 bool MeetsAny(const Rect& r, const std::vector<Rect>& areas) {
     Rect common;
@@ -28,17 +29,26 @@ Rect KeepClearArea(const Rect& box) {
 Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& areas,
                    UsableScreen screen) {
     const Point start = KeepOnScreen(wanted, width, height, screen);
-    const auto freeAt = [&](int top) {
-        const Point corner = KeepOnScreen(Point{start.h, top}, width, height, screen);
-        const Rect r{corner.h, corner.v, corner.h + width, corner.v + height};
-        return corner.v == top && !MeetsAny(r, areas);
+    const auto freeAt = [&](int left, int top) {
+        const Rect r{left, top, left + width, top + height};
+        return !MeetsAny(r, areas);
     };
-    if (freeAt(start.v)) return start;
-    for (int shift = kStep; shift <= screen.height; shift += kStep) {
-        if (freeAt(start.v + shift)) return Point{start.h, start.v + shift};
-        if (freeAt(start.v - shift)) return Point{start.h, start.v - shift};
+    if (freeAt(start.h, start.v)) return start;
+    Point best = start;
+    long bestDistance = -1;
+    for (int left = start.h % kStep; left + width <= screen.width; left += kStep) {
+        if (left < kEdge) continue;
+        for (int top = start.v % kStep; top + height <= screen.height; top += kStep) {
+            if (top < kEdge || !freeAt(left, top)) continue;
+            const long dh = left - start.h, dv = top - start.v;
+            const long distance = dh * dh + dv * dv;
+            if (bestDistance < 0 || distance < bestDistance) {
+                bestDistance = distance;
+                best = Point{left, top};
+            }
+        }
     }
-    return start;
+    return best;
 }
 
 }  // namespace tvl

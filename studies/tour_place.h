@@ -16,9 +16,9 @@ namespace tvl {
 Rect KeepClearArea(const Rect& box);
 
 // Top-left corner of a window of the given outer size: the wanted corner when the window there
-// meets none of the areas, else the nearest corner straight above or below it (in steps of 10
-// pixels) that meets none; on the screen, at least 5 pixels from its left and top edges. When
-// no place is free, the wanted corner kept on the screen.
+// meets none of the areas, else the corner nearest to it (in steps of 10 pixels) at which it
+// meets none; on the screen, at least 5 pixels from its left and top edges. When no place is
+// free, the wanted corner kept on the screen.
 Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& areas,
                    UsableScreen screen);
 

@@ -122,21 +122,39 @@ TEST(TourBarPlace, BesideTheLastIndividualUnlessItCoversSomeone) {
     for (const Rect& box : boxes) areas.push_back(KeepClearArea(box));
     const int w = 274, h = 110;
     const Point wanted{seventh.left - 40, seventh.top - 10};
+    const auto clear = [&](Point p, UsableScreen s) {
+        const Rect bar{p.h, p.v, p.h + w, p.v + h};
+        Rect common;
+        for (const Rect& box : boxes) {
+            Rect onScreen = box;  // as the main window's title and menu bars push it down
+            OffsetRect(onScreen, 0, 40);
+            if (SectRect(bar, box, common) || SectRect(bar, onScreen, common)) return false;
+        }
+        return p.h >= 5 && p.v >= 5 && bar.right <= s.width && bar.bottom <= s.height;
+    };
 
     // Nothing near: the wanted corner.
     EXPECT_EQ(TourBarPlace(wanted, w, h, {}, screen), wanted);
 
-    // Over the seventh: straight below it, clear of it on the real screen too.
+    // Over the seventh: straight below it.
     const Point below = TourBarPlace(wanted, w, h, areas, screen);
+    EXPECT_TRUE(clear(below, screen));
     EXPECT_EQ(below.h, wanted.h);
-    EXPECT_GE(below.v, seventh.bottom + 40);
-    EXPECT_LE(below.v + h, screen.height);
+    EXPECT_GT(below.v, seventh.bottom);
 
-    // With no room below, it goes above; on a screen too small for any free place, it stays
-    // on the screen.
+    // Below it the study bar: beside the study bar, still below the seventh.
+    std::vector<Rect> withStudyBar = areas;
+    withStudyBar.push_back(Rect{112, 513, 416, 677});
+    const Point beside = TourBarPlace(wanted, w, h, withStudyBar, screen);
+    EXPECT_TRUE(clear(beside, screen));
+    EXPECT_GE(beside.h, 416);
+    EXPECT_GT(beside.v, seventh.bottom);
+
+    // No room below on a low screen: elsewhere, clear.
     const UsableScreen low{1024, 480};
-    const Point above = TourBarPlace(wanted, w, h, areas, low);
-    EXPECT_LE(above.v + h, seventh.top - 10);
+    EXPECT_TRUE(clear(TourBarPlace(wanted, w, h, areas, low), low));
+
+    // No free place at all: the wanted corner, on the screen.
     const Point kept = TourBarPlace(Point{1000, 700}, w, h, {Rect{0, 0, 1024, 768}}, screen);
     EXPECT_EQ(kept, (Point{1024 - w, 768 - h}));
 }
