@@ -8,6 +8,7 @@
 #include "app/window_placement.h"
 #include "studies/tour.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/toolbox_ops.h"
 
 namespace tvl {
 
@@ -102,14 +103,19 @@ void PlaceStudyWindow() {
 void PlaceAnswerWindow() {
     ToolboxCall(tbGetWindowInfo, 342);
     const Rect bounds = ToolboxGlobals.ItemRect;
-    // During the guided tour the answer window keeps clear of the tour bar as well.
+    // The window's place is on the screen, the boxes are in the main window's client area.
+    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
+    // During the guided tour the answer window keeps clear of the tour bar as well, with room
+    // for the frames that a window not yet shown does not count in its bounds.
     Rect tourBar;
     const bool touring = TourBarBounds(tourBar);
-    const auto taken = [&](const Rect& r) {
-        Rect common;
-        return OverlapsStudiedIndividuals(r) || (touring && SectRect(r, tourBar, common));
+    InsetRect(tourBar, -10, -30);
+    const auto overlaps = [&](const Rect& R) {
+        Rect inClient = R, common;
+        OffsetRect(inClient, -origin.h, -origin.v);
+        return OverlapsStudiedIndividuals(inClient) || (touring && SectRect(R, tourBar, common));
     };
-    MoveWindowTo(342, AnswerWindowPlace(bounds, taken, Screen()));
+    MoveWindowTo(342, AnswerWindowPlace(bounds, overlaps, Screen()));
 }
 
 bool OverlapsStudiedIndividuals(const Rect& R) {

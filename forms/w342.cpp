@@ -13,19 +13,21 @@ using namespace dialog;
 
 namespace {
 
-constexpr int kWidth = 440, kMargin = 16, kTextWidth = kWidth - 2 * kMargin;
-constexpr int kNumLeft = kMargin, kDenLeft = 90, kEntryWidth = 56, kMarkLeft = 166;
-constexpr int kObservedTop = 50, kExpectedTop = 192, kButtonTop = 288;
+// Two columns, the observed fraction on the left and the expected one on the right, so the
+// window stays low and leaves the pedigree in sight.
+constexpr int kWidth = 620, kMargin = 16, kColumnWidth = 284, kRight = kMargin + kColumnWidth + 20;
+constexpr int kEntryWidth = 56, kDenOffset = 74, kMarkOffset = 150;
+constexpr int kEntryTop = 60, kRedTop = 88, kMessageTop = 112, kButtonTop = 196;
 constexpr int kGreen = 341, kRed = 205;
 const QColor kRedText(255, 0, 0);
 const FontSpec kAnswerFont{"MS Sans Serif", 13, true};
 
-ControlDefinition Entry(int tag, int left, int top) {
+ControlDefinition Entry(int tag, int left) {
     ControlDefinition edit;
     edit.kind = ComponentClass::Edit;
     edit.tag = tag;
     edit.left = left;
-    edit.top = top;
+    edit.top = kEntryTop;
     edit.width = kEntryWidth;
     edit.height = 24;
     edit.font = kTextFont;
@@ -34,32 +36,33 @@ ControlDefinition Entry(int tag, int left, int top) {
     return edit;
 }
 
-ControlDefinition Slash(int tag, int top) {
-    ControlDefinition label = Label(tag, kNumLeft + kEntryWidth + 4, top + 3, 12, 18, "/", kAnswerFont);
+ControlDefinition Slash(int tag, int column) {
+    ControlDefinition label =
+        Label(tag, column + kEntryWidth + 4, kEntryTop + 3, 12, 18, "/", kAnswerFont);
     label.alignment = TextAlignment::Center;
     return label;
 }
 
 // The computer's numerator or denominator, in red under the student's.
-ControlDefinition RedNumber(int tag, int left, int top) {
-    ControlDefinition label = Label(tag, left, top, kEntryWidth, 18, "", kAnswerFont);
+ControlDefinition RedNumber(int tag, int left) {
+    ControlDefinition label = Label(tag, left, kRedTop, kEntryWidth, 18, "", kAnswerFont);
     label.fontColor = kRedText;
     label.alignment = TextAlignment::Center;
     label.visible = false;
     return label;
 }
 
-ControlDefinition Mark(int tag, int top, int other) {
-    ControlDefinition mark = Picture(tag, kMarkLeft, top, 24, 24);
+ControlDefinition Mark(int tag, int column, int other) {
+    ControlDefinition mark = Picture(tag, column + kMarkOffset, kEntryTop, 24, 24);
     mark.visible = false;
     mark.mayOverlap = {other};
     return mark;
 }
 
-ControlDefinition HiddenLabel(int tag, int top, int height) {
-    ControlDefinition label = Label(tag, kMargin, top, kTextWidth, height);
+ControlDefinition TextLabel(int tag, int column, int top, int height, bool visible) {
+    ControlDefinition label = Label(tag, column, top, kColumnWidth, height);
     label.wordWrap = true;
-    label.visible = false;
+    label.visible = visible;
     return label;
 }
 
@@ -102,43 +105,39 @@ WindowDefinition W342Definition() {
     // The window goes with "Next" or with the end of the study, never on its own.
     window.closeBox = false;
 
-    ControlDefinition question = Label(41, kMargin, 10, kTextWidth, 34);
-    question.wordWrap = true;
-    ControlDefinition prompt = Label(42, kMargin, kExpectedTop - 40, kTextWidth, 34);
-    prompt.wordWrap = true;
-    ControlDefinition query = Label(79, kDenLeft + kEntryWidth + 4, kExpectedTop + 3, 12, 18, "?",
-                                    kAnswerFont);
+    ControlDefinition query =
+        Label(79, kRight + kDenOffset + kEntryWidth + 4, kEntryTop + 3, 12, 18, "?", kAnswerFont);
     query.fontColor = kRedText;
     query.visible = false;
 
     window.controls = {
         Base(),
-        question,
-        Entry(51, kNumLeft, kObservedTop),
-        Slash(55, kObservedTop),
-        Entry(52, kDenLeft, kObservedTop),
-        Mark(61, kObservedTop, 62),
-        Mark(62, kObservedTop, 61),
-        RedNumber(71, kNumLeft, kObservedTop + 28),
-        RedNumber(72, kDenLeft, kObservedTop + 28),
-        HiddenLabel(73, kObservedTop + 52, 48),
-        prompt,
-        Entry(53, kNumLeft, kExpectedTop),
-        Slash(56, kExpectedTop),
-        Entry(54, kDenLeft, kExpectedTop),
+        TextLabel(41, kMargin, 10, 44, true),
+        Entry(51, kMargin),
+        Slash(55, kMargin),
+        Entry(52, kMargin + kDenOffset),
+        Mark(61, kMargin, 62),
+        Mark(62, kMargin, 61),
+        RedNumber(71, kMargin),
+        RedNumber(72, kMargin + kDenOffset),
+        TextLabel(73, kMargin, kMessageTop, 72, false),
+        TextLabel(42, kRight, 10, 44, true),
+        Entry(53, kRight),
+        Slash(56, kRight),
+        Entry(54, kRight + kDenOffset),
         query,
-        Mark(63, kExpectedTop, 64),
-        Mark(64, kExpectedTop, 63),
-        RedNumber(74, kNumLeft, kExpectedTop + 28),
-        RedNumber(75, kDenLeft, kExpectedTop + 28),
-        HiddenLabel(76, kExpectedTop + 50, 36),
+        Mark(63, kRight, 64),
+        Mark(64, kRight, 63),
+        RedNumber(74, kRight),
+        RedNumber(75, kRight + kDenOffset),
+        TextLabel(76, kRight, kMessageTop, 72, false),
         Button(900, "?", kMargin, kButtonTop, 32, w342::C10_Click),
     };
     ControlDefinition showAll =
         Button(880, "Show identicals", 60, kButtonTop, 124, w342::C11_ShowallClick);
     showAll.visible = false;
     ControlDefinition showAnswer =
-        Button(972, "Show answer", 222, kButtonTop, 104, w342::C22_ShowanswerClick);
+        Button(972, "Show answer", kRight + 64, kButtonTop, 104, w342::C22_ShowanswerClick);
     showAnswer.visible = false;
     window.controls.push_back(showAll);
     window.controls.push_back(showAnswer);

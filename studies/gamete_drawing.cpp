@@ -151,7 +151,8 @@ bool StepDrag(GameteDrag& drag, Point m, std::int32_t& child, std::int32_t& targ
     switch (rule.verdict) {
         case TransferVerdict::Accept:
             RestoreBackground(drag, drag.old);
-            sim.ChromosomeSets[c][rule.targetSet] = sim.GameteUnits;
+            TakeGamete(Ped(), sim.HaploDiploidyMode != 0, c, rule.targetSet, sim.GameteUnits,
+                       sim.ChromosomeSets, sim.SetPresent);
             DrawIndividualGenotype(c, rule.targetSet);
             drag.old = drag.current;
             drag.last = m;
@@ -171,16 +172,10 @@ bool StepDrag(GameteDrag& drag, Point m, std::int32_t& child, std::int32_t& targ
     return false;
 }
 
-// The offspring holds the set from now on, and Undo can take it back.
+// Undo can take the transfer back.
 void RecordTransfer(std::int32_t c, std::int32_t target) {
     SimulationState& sim = Sim();
     PushTransfer(TransferLog{sim.TransferCount, sim.TransferChild, sim.TransferSet}, c, target);
-    sim.SetPresent[c][target] = 1;
-    // A haploid son's one set stands in both rows of his data.
-    if (HaploidMale(c)) {
-        sim.SetPresent[c][2] = 1;
-        sim.ChromosomeSets[c][2] = sim.GameteUnits;
-    }
     DrawPedigreeThumbnail();
     EnableMenuItem(UndoItem, true);
     EnableMenuItem(NewSimulationItem, true);

@@ -80,6 +80,17 @@ TransferRule RuleForTransfer(const PedigreeData& ped, const SetFlags& present, b
     return rule;
 }
 
+void TakeGamete(const PedigreeData& ped, bool haploDiploidy, std::int32_t c, std::int32_t target,
+                const ChromosomeSet& gamete, ChromosomeSetTable& sets, SetFlags& present) {
+    if (target != 1 && target != 2) return;
+    sets[c][target] = gamete;
+    present[c][target] = 1;
+    if (haploDiploidy && ped.IndividualSex[c] == Male) {
+        sets[c][2] = gamete;
+        present[c][2] = 1;
+    }
+}
+
 // ---- the log ----
 
 void PushTransfer(TransferLog log, std::int32_t c, std::int32_t targetSet) {

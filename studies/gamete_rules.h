@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "studies/founder_sets.h"
+#include "studies/gamete_formation.h"
 
 namespace tvl {
 
@@ -52,6 +52,11 @@ struct TransferRule {
 // What offspring c does with a gamete of parent p carrying the letter.
 TransferRule RuleForTransfer(const PedigreeData& ped, const SetFlags& present, bool multiple,
                              bool haploDiploidy, std::int32_t p, std::int32_t c, char letter);
+
+// Offspring c takes the gamete into the target set, which counts as present from now on; a
+// haploid son's one set stands in both his rows.
+void TakeGamete(const PedigreeData& ped, bool haploDiploidy, std::int32_t c, std::int32_t target,
+                const ChromosomeSet& gamete, ChromosomeSetTable& sets, SetFlags& present);
 
 // ---- the log that Undo takes back ----
 

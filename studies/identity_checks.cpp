@@ -138,7 +138,10 @@ void PlaceNearIndividual(std::int32_t i) {
     ToolboxCall(tbGetWindowInfo, AnswerWindow);
     const Rect bounds = ToolboxGlobals.ItemRect;
     const std::int32_t w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
-    const Rect& box = Ped().IndividualBox[i];
+    // The box on the screen, where the window is placed.
+    Rect box = Ped().IndividualBox[i];
+    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
+    OffsetRect(box, origin.h, origin.v);
     std::int32_t top = box.bottom + GapBelowBox;
     if (top + AnswerWindowReach > ToolboxProgram.UsableHeight) top -= LiftWhenLow;
     const std::int32_t left = box.left - (w + (box.right - box.left)) / 2;

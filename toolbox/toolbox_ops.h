@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "classlib/form.h"
+#include "toolbox/geometry.h"
 
 namespace tvl {
 
@@ -18,6 +19,8 @@ void MoveWindow(std::int32_t id, std::int32_t top, std::int32_t left);
 void ShowWindow(std::int32_t id);
 void HideWindow(std::int32_t id);
 void GetWindowInfo(std::int32_t id);
+// Where the window's client area starts on the screen; (0, 0) when there is no such window.
+Point ClientOriginOnScreen(std::int32_t id);
 void UpdateWindow();
 void SetWTitle();
 

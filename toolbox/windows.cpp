@@ -127,6 +127,13 @@ void GetWindowInfo(std::int32_t id) {
                                    window->top() + window->height()};
 }
 
+Point ClientOriginOnScreen(std::int32_t id) {
+    const TForm* window = FindWindow(id);
+    if (!window) return Point{};
+    const QPoint origin = window->clientToGlobal(QPoint(0, 0));
+    return Point{origin.x(), origin.y()};
+}
+
 void UpdateWindow() {
     if (CurrentWindow) CurrentWindow->updateNow();
 }
