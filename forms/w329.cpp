@@ -11,18 +11,18 @@ WindowDefinition W329Definition() {
     WindowDefinition window;
     window.id = 329;
     window.caption = "W329";
-    window.clientWidth = 272;
+    window.clientWidth = 320;
     window.clientHeight = 86;
     // The tour ends through Leave or with its study, never by closing its bar.
     window.closeBox = false;
     window.controls = {
         Base(),
-        Label(444, 8, 6, 256, 16),
-        Label(442, 8, 22, 256, 20, "", kHeadingFont),
-        Button(441, "?", 8, 50, 28, w329::C1_Click),
-        Button(445, "Back", 44, 50, 68, w329::C3_BackClick),
-        Button(447, "Next", 116, 50, 68, w329::C4_NextClick),
-        Button(446, "Leave", 196, 50, 68, w329::C5_LeaveClick),
+        Label(444, 8, 6, 304, 16),
+        Label(442, 8, 22, 304, 20, "", kHeadingFont),
+        Button(441, "?", 8, 50, 32, w329::C1_Click),
+        Button(445, "Back", 48, 50, 76, w329::C3_BackClick),
+        Button(447, "Next", 128, 50, 76, w329::C4_NextClick),
+        Button(446, "Leave", 236, 50, 76, w329::C5_LeaveClick),
     };
     return window;
 }

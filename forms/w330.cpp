@@ -12,12 +12,12 @@ WindowDefinition W330Definition() {
     window.id = 330;
     window.caption = "W330";
     window.clientWidth = 480;
-    window.clientHeight = 320;
+    window.clientHeight = 300;
     window.controls = {
         Base(),
-        Memo(40, 20, 16, 440, 248),
-        BitButton(980, "Guide", 276, 280, 88, w330::C2_GuideClick),
-        BitButton(990, "Cancel", 372, 280, 88, nullptr, ButtonKind::Cancel),
+        Memo(40, 20, 16, 440, 228),
+        BitButton(980, "Guide", 276, 260, 88, w330::C2_GuideClick),
+        BitButton(990, "Cancel", 372, 260, 88, nullptr, ButtonKind::Cancel),
     };
     return window;
 }

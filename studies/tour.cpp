@@ -44,19 +44,25 @@ void ShowStepCaption() {
 }
 
 // Beside individual 7, the first cousins' child, as long as that covers no individual and not
-// the study bar; once the study runs it is placed again to keep clear of the study bar.
+// the study bar; once the study runs it is placed again to keep clear of the study bar. The boxes
+// are in the main window's client area, the bar's place on the screen.
 void PlaceTourBar() {
     const PedigreeData& ped = SharedData.Pedigree;
+    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
+    const auto onScreen = [origin](Rect box) {
+        OffsetRect(box, origin.h, origin.v);
+        return box;
+    };
     std::vector<Rect> areas;
     for (std::int32_t i = 1; i <= ped.IndividualCount; ++i)
-        areas.push_back(KeepClearArea(ped.IndividualBox[i]));
+        areas.push_back(KeepClearArea(onScreen(ped.IndividualBox[i])));
     if (FindWindow(kStudyBar)) {
         ToolboxCall(tbGetWindowInfo, kStudyBar);
         areas.push_back(ToolboxGlobals.ItemRect);
     }
     ToolboxCall(tbGetWindowInfo, kTourBar);
     const Rect bounds = ToolboxGlobals.ItemRect;
-    const Rect& box = ped.IndividualBox[std::min(kLastCousinChild, ped.IndividualCount)];
+    const Rect box = onScreen(ped.IndividualBox[std::min(kLastCousinChild, ped.IndividualCount)]);
     const Point wanted{box.left - 40, box.top - 10};
     const UsableScreen screen{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight};
     const Point corner = TourBarPlace(wanted, bounds.right - bounds.left,

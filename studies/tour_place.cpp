@@ -7,8 +7,9 @@ namespace tvl {
 namespace {
 
 constexpr int kMargin = 10;
-// Title and menu bars of the main window with room to spare.
-constexpr int kBelowAllowance = 50;
+// A window moved before its first showing has no frame yet: its title bar ends up above or
+// below the place it was given, depending on the window system.
+constexpr int kFrameAllowance = 25;
 constexpr int kStep = 10;
 constexpr int kEdge = 5;
 
@@ -22,15 +23,15 @@ bool MeetsAny(const Rect& r, const std::vector<Rect>& areas) {
 }  // namespace
 
 Rect KeepClearArea(const Rect& box) {
-    return Rect{box.left - kMargin, box.top - kMargin, box.right + kMargin,
-                box.bottom + kBelowAllowance};
+    return Rect{box.left - kMargin, box.top - kMargin, box.right + kMargin, box.bottom + kMargin};
 }
 
 Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& areas,
                    UsableScreen screen) {
     const Point start = KeepOnScreen(wanted, width, height, screen);
     const auto freeAt = [&](int left, int top) {
-        const Rect r{left, top, left + width, top + height};
+        const Rect r{left - kEdge, top - kFrameAllowance, left + width + kEdge,
+                     top + height + kFrameAllowance};
         return !MeetsAny(r, areas);
     };
     if (freeAt(start.h, start.v)) return start;

@@ -9,16 +9,14 @@
 
 namespace tvl {
 
-// The area a floating window must keep clear of an individual's box. Boxes are drawing-area
-// coordinates, which the window placements take as screen coordinates although the main
-// window's title and menu bars push them down on the real screen; the area reaches that far
-// below the box, so the box stays clear either way.
+// The area a floating window keeps clear of around an individual's box, both on the screen.
 Rect KeepClearArea(const Rect& box);
 
-// Top-left corner of a window of the given outer size: the wanted corner when the window there
-// meets none of the areas, else the corner nearest to it (in steps of 10 pixels) at which it
-// meets none; on the screen, at least 5 pixels from its left and top edges. When no place is
-// free, the wanted corner kept on the screen.
+// Top-left corner of a window of the given outer size: the wanted corner when the window there,
+// with room for a frame the window system may still add, meets none of the areas, else the
+// corner nearest to it (in steps of 10 pixels) at which it meets none; on the screen, at least
+// 5 pixels from its left and top edges. When no place is free, the wanted corner kept on the
+// screen.
 Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& areas,
                    UsableScreen screen);
 

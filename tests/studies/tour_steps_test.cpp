@@ -125,11 +125,8 @@ TEST(TourBarPlace, BesideTheLastIndividualUnlessItCoversSomeone) {
     const auto clear = [&](Point p, UsableScreen s) {
         const Rect bar{p.h, p.v, p.h + w, p.v + h};
         Rect common;
-        for (const Rect& box : boxes) {
-            Rect onScreen = box;  // as the main window's title and menu bars push it down
-            OffsetRect(onScreen, 0, 40);
-            if (SectRect(bar, box, common) || SectRect(bar, onScreen, common)) return false;
-        }
+        for (const Rect& box : boxes)
+            if (SectRect(bar, box, common)) return false;
         return p.h >= 5 && p.v >= 5 && bar.right <= s.width && bar.bottom <= s.height;
     };
 

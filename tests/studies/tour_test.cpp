@@ -145,8 +145,7 @@ class TourTest : public test::FrameTest {
         return SectRect(a, b, common);
     }
 
-    // The tour bar lies on the screen and covers no individual, whether the boxes are taken as
-    // screen coordinates or mapped through the main window, nor the study or answer window.
+    // The tour bar lies on the screen and covers no individual, nor the study or answer window.
     void ExpectTourBarClear() {
         ASSERT_TRUE(Open(kTourBar));
         const Rect bar = WindowBounds(kTourBar);
@@ -159,7 +158,6 @@ class TourTest : public test::FrameTest {
             const QPoint origin = main->clientToGlobal(QPoint(0, 0));
             Rect onScreen = box;
             OffsetRect(onScreen, origin.x(), origin.y());
-            EXPECT_FALSE(Meet(bar, box)) << i;
             EXPECT_FALSE(Meet(bar, onScreen)) << i;
         }
         for (int window : {kStudyBar, kAnswerWindow})
