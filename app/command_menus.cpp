@@ -105,17 +105,27 @@ void PlaceAnswerWindow() {
     const Rect bounds = ToolboxGlobals.ItemRect;
     // The window's place is on the screen, the boxes are in the main window's client area.
     const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
-    // During the guided tour the answer window keeps clear of the tour bar as well, with room
-    // for the frames that a window not yet shown does not count in its bounds.
+    const auto overlaps = [origin](const Rect& R) {
+        Rect inClient = R;
+        OffsetRect(inClient, -origin.h, -origin.v);
+        return OverlapsStudiedIndividuals(inClient);
+    };
+    // During the guided tour it keeps clear of the tour bar as well, with room for the frames
+    // that a window not yet shown does not count in its bounds; where that leaves no place, the
+    // tour bar makes way.
     Rect tourBar;
     const bool touring = TourBarBounds(tourBar);
     InsetRect(tourBar, -10, -30);
-    const auto overlaps = [&](const Rect& R) {
-        Rect inClient = R, common;
-        OffsetRect(inClient, -origin.h, -origin.v);
-        return OverlapsStudiedIndividuals(inClient) || (touring && SectRect(R, tourBar, common));
+    const auto taken = [&](const Rect& R) {
+        Rect common;
+        return overlaps(R) || (touring && SectRect(R, tourBar, common));
     };
-    MoveWindowTo(342, AnswerWindowPlace(bounds, overlaps, Screen()));
+    Point place = AnswerWindowPlace(bounds, taken, Screen());
+    const int h = bounds.bottom - bounds.top + 10;  // with the margin below that the search keeps
+    if (taken(Rect{place.h, place.v, place.h + bounds.right - bounds.left, place.v + h}))
+        place = AnswerWindowPlace(bounds, overlaps, Screen());
+    MoveWindowTo(342, place);
+    PlaceTourBar();
 }
 
 bool OverlapsStudiedIndividuals(const Rect& R) {

@@ -27,7 +27,7 @@ constexpr std::int32_t kGuideButton = 980, kCancelButton = 990;
 constexpr std::int32_t kHeading = 444, kCaption = 442, kBackButton = 445, kNextButton = 447;
 constexpr std::int32_t kSharingItem = 143, kGuideItem = 146;
 constexpr std::int32_t kOfferDelayTicks = 30;
-constexpr std::int32_t kStudyBar = 210;
+constexpr std::int32_t kStudyBar = 210, kAnswerWindow = 342;
 constexpr std::int32_t kLastCousinChild = 7;
 
 StudyState& Study() {
@@ -43,22 +43,30 @@ void ShowStepCaption() {
     SetItemIndString(340, index, kTourBar, kCaption);
 }
 
-// Beside individual 7, the first cousins' child, as long as that covers no individual and not
-// the study bar; once the study runs it is placed again to keep clear of the study bar. The boxes
-// are in the main window's client area, the bar's place on the screen.
-void PlaceTourBar() {
+// Beside individual 7, the first cousins' child, as long as that covers no individual and no
+// other floating window; the pair under study and the windows come first where not everything
+// can be kept clear. The boxes are in the main window's client area, the bar's place on the
+// screen.
+void PlaceTourBarClear() {
     const PedigreeData& ped = SharedData.Pedigree;
+    const StudyState& study = Study();
     const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
     const auto onScreen = [origin](Rect box) {
         OffsetRect(box, origin.h, origin.v);
         return box;
     };
-    std::vector<Rect> areas;
-    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i)
-        areas.push_back(KeepClearArea(onScreen(ped.IndividualBox[i])));
-    if (FindWindow(kStudyBar)) {
-        ToolboxCall(tbGetWindowInfo, kStudyBar);
-        areas.push_back(ToolboxGlobals.ItemRect);
+    std::vector<Rect> mustAvoid, ratherAvoid;
+    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
+        const bool studied = i == study.PairFirst || i == study.PairSecond;
+        (studied ? mustAvoid : ratherAvoid).push_back(KeepClearArea(onScreen(ped.IndividualBox[i])));
+    }
+    for (std::int32_t window : {kStudyBar, kAnswerWindow}) {
+        if (!FindWindow(window)) continue;
+        ToolboxCall(tbGetWindowInfo, window);
+        Rect bounds = ToolboxGlobals.ItemRect;
+        // A window not shown yet does not count its frame in its bounds.
+        InsetRect(bounds, -10, -30);
+        mustAvoid.push_back(bounds);
     }
     ToolboxCall(tbGetWindowInfo, kTourBar);
     const Rect bounds = ToolboxGlobals.ItemRect;
@@ -66,13 +74,13 @@ void PlaceTourBar() {
     const Point wanted{box.left - 40, box.top - 10};
     const UsableScreen screen{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight};
     const Point corner = TourBarPlace(wanted, bounds.right - bounds.left,
-                                      bounds.bottom - bounds.top, areas, screen);
+                                      bounds.bottom - bounds.top, mustAvoid, ratherAvoid, screen);
     ToolboxCall(tbMoveWindow, kTourBar, 0, corner.v, corner.h);
 }
 
 void OpenTourBar() {
     ToolboxCall(tbOpenWindow, -kTourBar, 2);
-    PlaceTourBar();
+    PlaceTourBarClear();
     ToolboxGlobals.TheFileName = GetIndString(201, 21);
     ToolboxCall(tbSetWTitle);
     SetItemIndString(341, 1, kTourBar, kHeading);
@@ -88,6 +96,10 @@ bool StudyRuns() {
 }
 
 }  // namespace
+
+void PlaceTourBar() {
+    if (Study().TourRelationship > 0 && FindWindow(kTourBar)) PlaceTourBarClear();
+}
 
 bool TourBarBounds(Rect& bounds) {
     if (Study().TourRelationship == 0 || !FindWindow(kTourBar)) return false;
@@ -125,7 +137,7 @@ void StartRelationshipTour() {
         // An earlier inbreeding study must not leave the tour's pairs judged as one individual.
         Study().StudyIsInbreeding = 0;
         SharingStudy(0);
-        PlaceTourBar();
+        PlaceTourBarClear();
         EnableMenuItem(kGuideItem, false);
         CaptionMenuItem(kSharingItem, 201, 2);
         EnableMenuItem(kSharingItem, true);

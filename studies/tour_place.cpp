@@ -1,6 +1,8 @@
-// Where the tour bar goes: beside the pedigree's last individual, clear of every individual and
-// of the study bar, on the screen. Rectangle arithmetic only.
+// Where the tour bar goes: beside the pedigree's last individual, clear of the individuals and
+// of the other floating windows, on the screen. Rectangle arithmetic only.
 #include "studies/tour_place.h"
+
+#include <optional>
 
 namespace tvl {
 
@@ -26,30 +28,44 @@ Rect KeepClearArea(const Rect& box) {
     return Rect{box.left - kMargin, box.top - kMargin, box.right + kMargin, box.bottom + kMargin};
 }
 
-Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& areas,
-                   UsableScreen screen) {
-    const Point start = KeepOnScreen(wanted, width, height, screen);
+namespace {
+
+// The free corner nearest to start; none when every place meets an area.
+std::optional<Point> NearestFreePlace(Point start, int width, int height,
+                                      const std::vector<Rect>& areas, UsableScreen screen) {
     const auto freeAt = [&](int left, int top) {
         const Rect r{left - kEdge, top - kFrameAllowance, left + width + kEdge,
                      top + height + kFrameAllowance};
         return !MeetsAny(r, areas);
     };
     if (freeAt(start.h, start.v)) return start;
-    Point best = start;
-    long bestDistance = -1;
+    std::optional<Point> best;
+    long bestDistance = 0;
     for (int left = start.h % kStep; left + width <= screen.width; left += kStep) {
         if (left < kEdge) continue;
         for (int top = start.v % kStep; top + height <= screen.height; top += kStep) {
             if (top < kEdge || !freeAt(left, top)) continue;
             const long dh = left - start.h, dv = top - start.v;
             const long distance = dh * dh + dv * dv;
-            if (bestDistance < 0 || distance < bestDistance) {
+            if (!best || distance < bestDistance) {
                 bestDistance = distance;
                 best = Point{left, top};
             }
         }
     }
     return best;
+}
+
+}  // namespace
+
+Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& mustAvoid,
+                   const std::vector<Rect>& ratherAvoid, UsableScreen screen) {
+    const Point start = KeepOnScreen(wanted, width, height, screen);
+    std::vector<Rect> all = mustAvoid;
+    all.insert(all.end(), ratherAvoid.begin(), ratherAvoid.end());
+    if (auto place = NearestFreePlace(start, width, height, all, screen)) return *place;
+    if (auto place = NearestFreePlace(start, width, height, mustAvoid, screen)) return *place;
+    return start;
 }
 
 }  // namespace tvl

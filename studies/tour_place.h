@@ -1,5 +1,5 @@
-// Where the tour bar goes: beside the pedigree's last individual, clear of every individual and
-// of the study bar, on the screen. Rectangle arithmetic only.
+// Where the tour bar goes: beside the pedigree's last individual, clear of the individuals and
+// of the other floating windows, on the screen. Rectangle arithmetic only.
 #pragma once
 
 #include <vector>
@@ -15,9 +15,10 @@ Rect KeepClearArea(const Rect& box);
 // Top-left corner of a window of the given outer size: the wanted corner when the window there,
 // with room for a frame the window system may still add, meets none of the areas, else the
 // corner nearest to it (in steps of 10 pixels) at which it meets none; on the screen, at least
-// 5 pixels from its left and top edges. When no place is free, the wanted corner kept on the
+// 5 pixels from its left and top edges. Where no place is clear of both lists of areas, the
+// nearest that is clear of those it must avoid; where none is, the wanted corner kept on the
 // screen.
-Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& areas,
-                   UsableScreen screen);
+Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& mustAvoid,
+                   const std::vector<Rect>& ratherAvoid, UsableScreen screen);
 
 }  // namespace tvl

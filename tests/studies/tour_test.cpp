@@ -145,7 +145,17 @@ class TourTest : public test::FrameTest {
         return SectRect(a, b, common);
     }
 
-    // The tour bar lies on the screen and covers no individual, nor the study or answer window.
+    Rect BoxOnScreen(int i) {
+        Rect box = Ped().IndividualBox[i];
+        const QPoint origin = main->clientToGlobal(QPoint(0, 0));
+        OffsetRect(box, origin.x(), origin.y());
+        return box;
+    }
+    bool Studied(int i) { return i == Study().PairFirst || i == Study().PairSecond; }
+
+    // The tour bar lies on the screen and covers neither the pair under study nor the study or
+    // answer window, and no other individual while the pair is being chosen; the answer window
+    // does not cover the pair either.
     void ExpectTourBarClear() {
         ASSERT_TRUE(Open(kTourBar));
         const Rect bar = WindowBounds(kTourBar);
@@ -153,15 +163,14 @@ class TourTest : public test::FrameTest {
         EXPECT_GE(bar.top, 5);
         EXPECT_LE(bar.right, ToolboxProgram.UsableWidth);
         EXPECT_LE(bar.bottom, ToolboxProgram.UsableHeight);
-        for (int i = 1; i <= Ped().IndividualCount; ++i) {
-            const Rect& box = Ped().IndividualBox[i];
-            const QPoint origin = main->clientToGlobal(QPoint(0, 0));
-            Rect onScreen = box;
-            OffsetRect(onScreen, origin.x(), origin.y());
-            EXPECT_FALSE(Meet(bar, onScreen)) << i;
-        }
+        const bool answering = Open(kAnswerWindow);
+        for (int i = 1; i <= Ped().IndividualCount; ++i)
+            if (Studied(i) || !answering) EXPECT_FALSE(Meet(bar, BoxOnScreen(i))) << i;
         for (int window : {kStudyBar, kAnswerWindow})
             if (Open(window)) EXPECT_FALSE(Meet(bar, WindowBounds(window))) << window;
+        if (!answering) return;
+        for (int i : {Study().PairFirst, Study().PairSecond})
+            EXPECT_FALSE(Meet(WindowBounds(kAnswerWindow), BoxOnScreen(i))) << i;
     }
 
     int dragParent = 0;
