@@ -11,18 +11,18 @@ WindowDefinition W329Definition() {
     WindowDefinition window;
     window.id = 329;
     window.caption = "W329";
-    window.clientWidth = 320;
+    window.clientWidth = 300;
     window.clientHeight = 86;
     // The tour ends through Leave or with its study, never by closing its bar.
     window.closeBox = false;
     window.controls = {
         Base(),
-        Label(444, 8, 6, 304, 16),
-        Label(442, 8, 22, 304, 20, "", kHeadingFont),
+        Label(444, 8, 6, 284, 16),
+        Label(442, 8, 22, 284, 20, "", kHeadingFont),
         Button(441, "?", 8, 50, 32, w329::C1_Click),
-        Button(445, "Back", 48, 50, 76, w329::C3_BackClick),
-        Button(447, "Next", 128, 50, 76, w329::C4_NextClick),
-        Button(446, "Leave", 236, 50, 76, w329::C5_LeaveClick),
+        Button(445, "Back", 46, 50, 72, w329::C3_BackClick),
+        Button(447, "Next", 122, 50, 72, w329::C4_NextClick),
+        Button(446, "Leave", 220, 50, 72, w329::C5_LeaveClick),
     };
     return window;
 }

@@ -30,6 +30,16 @@ Rect KeepClearArea(const Rect& box) {
 
 namespace {
 
+// The places tried along one axis: every step of 10 pixels from start, and both ends.
+std::vector<int> Positions(int start, int size, int screenSize) {
+    std::vector<int> positions;
+    for (int p = start % kStep; p + size <= screenSize; p += kStep)
+        if (p >= kEdge) positions.push_back(p);
+    positions.push_back(kEdge);
+    positions.push_back(screenSize - size);
+    return positions;
+}
+
 // The free corner nearest to start; none when every place meets an area.
 std::optional<Point> NearestFreePlace(Point start, int width, int height,
                                       const std::vector<Rect>& areas, UsableScreen screen) {
@@ -41,10 +51,9 @@ std::optional<Point> NearestFreePlace(Point start, int width, int height,
     if (freeAt(start.h, start.v)) return start;
     std::optional<Point> best;
     long bestDistance = 0;
-    for (int left = start.h % kStep; left + width <= screen.width; left += kStep) {
-        if (left < kEdge) continue;
-        for (int top = start.v % kStep; top + height <= screen.height; top += kStep) {
-            if (top < kEdge || !freeAt(left, top)) continue;
+    for (int left : Positions(start.h, width, screen.width)) {
+        for (int top : Positions(start.v, height, screen.height)) {
+            if (left < kEdge || top < kEdge || !freeAt(left, top)) continue;
             const long dh = left - start.h, dv = top - start.v;
             const long distance = dh * dh + dv * dv;
             if (!best || distance < bestDistance) {

@@ -14,10 +14,10 @@ Rect KeepClearArea(const Rect& box);
 
 // Top-left corner of a window of the given outer size: the wanted corner when the window there,
 // with room for a frame the window system may still add, meets none of the areas, else the
-// corner nearest to it (in steps of 10 pixels) at which it meets none; on the screen, at least
-// 5 pixels from its left and top edges. Where no place is clear of both lists of areas, the
-// nearest that is clear of those it must avoid; where none is, the wanted corner kept on the
-// screen.
+// corner nearest to it (in steps of 10 pixels, or at an edge of the screen) at which it meets
+// none; on the screen, at least 5 pixels from its left and top edges. Where no place is clear
+// of both lists of areas, the nearest that is clear of those it must avoid; where none is, the
+// wanted corner kept on the screen.
 Point TourBarPlace(Point wanted, int width, int height, const std::vector<Rect>& mustAvoid,
                    const std::vector<Rect>& ratherAvoid, UsableScreen screen);
 
