@@ -84,7 +84,11 @@ Array1<int, MaxIndividuals> ParentsFirstOrder(const PedigreeData& pedigree) {
 
 void AddTerms(TermRow& row, int basePower, int multiplicity, bool ancestorInbred,
               const TermRow& ancestorRow, int lastShift) {
-    row[basePower] += multiplicity;
+    // A term of power 0 (a haploid father's daughter by himself) is worth two of power 1.
+    if (basePower < 1)
+        row[1] += 2 * multiplicity;
+    else
+        row[basePower] += multiplicity;
     if (!ancestorInbred) return;
     for (int k = 1; k <= lastShift; ++k) row[basePower + k] += multiplicity * ancestorRow[k];
 }
@@ -93,7 +97,7 @@ void AddClosedPathwayTerms(const PedigreeData& pedigree, const FoundPathway& pat
                            const TermsData& terms, bool haploDiploid, TermRow& row) {
     int length = pathway.Length;
     int ancestor = pathway.Ancestor;
-    int multiplicity = SelfingMultiplicity(pedigree, pathway, true);
+    int multiplicity = SelfingMultiplicity(pedigree, pathway, true, haploDiploid);
     bool inbred = pedigree.IsInbred[ancestor] != 0;
     const TermRow& ancestorRow = terms.InbreedingTerms[ancestor];
     if (!haploDiploid) {
@@ -109,7 +113,7 @@ void AddPairPathwayTerms(const PedigreeData& pedigree, const FoundPathway& pathw
                          TermsData& terms, bool haploDiploid) {
     int length = pathway.Length;
     int ancestor = pathway.Ancestor;
-    int multiplicity = SelfingMultiplicity(pedigree, pathway, false);
+    int multiplicity = SelfingMultiplicity(pedigree, pathway, false, haploDiploid);
     bool inbred = pedigree.IsInbred[ancestor] != 0;
     const TermRow& ancestorRow = terms.InbreedingTerms[ancestor];
     if (!haploDiploid) {
@@ -147,12 +151,17 @@ int HaploPathwayFactor(const PedigreeData& pedigree, const FoundPathway& pathway
     return count;
 }
 
-int SelfingMultiplicity(const PedigreeData& pedigree, const FoundPathway& pathway, bool closed) {
+int SelfingMultiplicity(const PedigreeData& pedigree, const FoundPathway& pathway, bool closed,
+                        bool haploDiploid) {
     int doubled = 0;
     int first = closed ? 2 : 1, last = closed ? pathway.Length - 2 : pathway.Length - 1;
     for (int s = first; s <= last; ++s) {
         int a = pathway.Members[s], b = pathway.Members[s + 1];
-        if (FillsBothSlots(pedigree, b, a) || FillsBothSlots(pedigree, a, b)) ++doubled;
+        const bool aSelfed = FillsBothSlots(pedigree, b, a);
+        if (!aSelfed && !FillsBothSlots(pedigree, a, b)) continue;
+        // A haploid son takes one gamete of his selfing mother, not two.
+        if (haploDiploid && SexOf(pedigree, aSelfed ? a : b) == Male) continue;
+        ++doubled;
     }
     return 1 << doubled;
 }

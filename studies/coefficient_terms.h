@@ -22,8 +22,10 @@ int HaploPathwayFactor(const PedigreeData& pedigree, const FoundPathway& pathway
 
 // How many descent pathways one found pathway stands for: a factor 2 for each
 // link to a parent that fills both of the child's slots (two gametes, two
-// pathways). The two closing links of a closed pathway are never doubled.
-int SelfingMultiplicity(const PedigreeData& pedigree, const FoundPathway& pathway, bool closed);
+// pathways). The two closing links of a closed pathway are never doubled, nor under
+// haplo-diploidy a link into a son, who takes one gamete only.
+int SelfingMultiplicity(const PedigreeData& pedigree, const FoundPathway& pathway, bool closed,
+                        bool haploDiploid = false);
 
 // Rows of every individual, processed parents first whatever IndividualAtRank
 // holds. Runs the finder per individual: afterwards the tables hold the closed

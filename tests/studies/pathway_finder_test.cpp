@@ -43,7 +43,7 @@ TEST(AncestorLines, FemaleChoicesFirstLastStepFastestRepeatsDropped) {
     Strings lines;
     for (int k = 1; k <= t.AncestorLineCount[1]; ++k)
         lines.push_back(WrittenLine(t.AncestorLines[1][k]));
-    EXPECT_EQ(lines, (Strings{"7-5-3-1", "7-5-3-2", "7-5-8", "7-6-4-1", "7-6-4-2", "7-6-9"}));
+    EXPECT_EQ(lines, (Strings{"7-5-8", "7-5-3-1", "7-5-3-2", "7-6-4-1", "7-6-4-2", "7-6-9"}));
     EXPECT_EQ(t.AncestorLineCount[2], 3);
     EXPECT_EQ(t.AncestorDepth[2], 2);
 }

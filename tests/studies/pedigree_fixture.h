@@ -43,7 +43,7 @@ inline PedigreeData FirstCousinPedigree() {
                          {M, 0, 0},
                          {M, 1, 2},
                          {F, 1, 2},
-                         {F, 3, 8},
+                         {F, 8, 3},
                          {M, 4, 9},
                          {F, 5, 6},
                          {F, 0, 0},

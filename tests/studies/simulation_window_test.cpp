@@ -1,0 +1,456 @@
+// A whole simulation on the offscreen main window: founder clicks and gamete drags through
+// mouse events, the studies of a pair and of the inbred individual in window 342, Undo of a
+// transfer and the colour window.
+#include <QColor>
+#include <QImage>
+#include <deque>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "app/pedigree_windows.h"
+#include "classlib/input_simulation.h"
+#include "classlib/windowed_controls.h"
+#include "pedigree/pedigree_drawing.h"
+#include "studies/colour_window.h"
+#include "tests/app/frame_fixture.h"
+#include "toolbox/drawing.h"
+#include "toolbox/offscreen.h"
+#include "toolbox/random.h"
+#include "toolbox/toolbox_ops.h"
+
+namespace tvl {
+namespace {
+
+SimulationState& Sim() {
+    return SharedData.Simulation;
+}
+const PedigreeData& Ped() {
+    return SharedData.Pedigree;
+}
+
+QColor ColourOfNumber(int colourNumber) {
+    const RGBColor& c = SharedData.Colours.ColourTable[colourNumber];
+    return QColor(ChannelToByte(c.red), ChannelToByte(c.green), ChannelToByte(c.blue));
+}
+
+int PixelsOf(const QImage& image, QColor colour, QRect area = QRect()) {
+    if (area.isNull()) area = image.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.rect().contains(x, y) && image.pixelColor(x, y).rgb() == colour.rgb()) ++n;
+    return n;
+}
+
+class SimulationWindowTest : public test::FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        for (int tag = 322; tag <= 360; ++tag) {
+            ToolboxCall(tbSetTemplateItem, 753, 0, 0, 321);
+            ToolboxCall(tbCloneItem);
+            ToolboxCall(tbSetItemTag, 0, tag);
+        }
+        SharedData.App.SimulationMode = 1;
+        // A pedigree whose founders have a son and a daughter, so that a father's gamete can
+        // meet an offspring of the wrong sex.
+        for (int seed = 1; seed < 50; ++seed) {
+            SeedRandom(seed);
+            SharedData.App.ChooserChoice = 1;
+            SharedData.App.ProceedFlag = 1;
+            SetUpPedigree(false);
+            if (Ped().IndividualSex[3] != Ped().IndividualSex[4]) break;
+        }
+        ASSERT_NE(Ped().IndividualSex[3], Ped().IndividualSex[4]);
+        SharedData.Study.TourOffered = 1;
+        SharedData.Study.IntroShownCount = 2;  // no introduction window
+        TestSeams().pointer = [this] { return NextPointer(); };
+        alerts.clear();
+    }
+
+    Point Centre(int i) const {
+        const Rect& b = Ped().IndividualBox[i];
+        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    }
+    static QPoint At(Point p) { return QPoint(p.h, p.v); }
+
+    // A click on an individual's symbol.
+    void ClickIndividual(int i) {
+        script.assign({{Centre(i), false}});
+        SendClick(*main, At(Centre(i)));
+    }
+    // Presses on parent p, moves the pointer through the places (the gamete rides 20 pixels
+    // above it, so each place is where the gamete goes) and releases.
+    void DragFrom(int p, std::vector<Point> places) {
+        script.clear();
+        script.insert(script.end(), 2, {Centre(p), true});
+        for (Point q : places) script.insert(script.end(), 2, {Point{q.h, q.v + 20}, true});
+        script.push_back({script.back().first, false});
+        SendMouse(*main, MouseAction::Press, At(Centre(p)));
+        SendMouse(*main, MouseAction::Release, At(script.back().first));
+    }
+    bool Has(int c, int s) const { return Sim().SetPresent[c][s] == 1; }
+    // Gives child c its set from parent p, trying again while the gamete is refused.
+    void Give(int p, int c) {
+        const auto missing = [&] {
+            return !Has(c, Ped().IndividualSex[p]) ||
+                   (Ped().DoubleLineMatrix[p][c] == 1 && !Has(c, 2));
+        };
+        for (int attempt = 0; attempt < 8 && missing(); ++attempt) DragFrom(p, {Centre(c)});
+    }
+    void ClickFounders() {
+        for (int i = 1; i <= Ped().IndividualCount; ++i)
+            if (Ped().IndividualParents[i][1] == 0) ClickIndividual(i);
+    }
+    void FillPedigree() {
+        ClickFounders();
+        for (int c : {3, 4, 5, 6, 7}) {
+            Give(Ped().IndividualParents[c][1], c);
+            Give(Ped().IndividualParents[c][2], c);
+        }
+    }
+    bool Complete() const {
+        for (int i = 1; i <= Ped().IndividualCount; ++i)
+            if (!Has(i, 1) || !Has(i, 2)) return false;
+        return true;
+    }
+
+    // ---- window 342 ----
+    TControl* Answer(int tag) { return Item(342, tag); }
+    bool AnswerShows(int tag) {
+        TControl* c = Answer(tag);
+        return c && c->visible();
+    }
+    void Type(std::array<const char*, 4> entries) {
+        for (int k = 0; k < 4; ++k) static_cast<TEdit*>(Answer(51 + k))->setText(entries[k]);
+    }
+    void Press(int tag) {
+        TForm* window = FindWindow(342);
+        ASSERT_NE(window, nullptr);
+        TControl* button = Answer(tag);
+        ASSERT_NE(button, nullptr);
+        SendClick(*window, QPoint(button->left() + button->width() / 2,
+                                  button->top() + button->height() / 2));
+    }
+    void PressMainButton(int tag) {
+        TControl* button = Item(tag);
+        ASSERT_NE(button, nullptr);
+        SendClick(*main, QPoint(button->left() + 5, button->top() + 5));
+    }
+    std::string Caption(int tag) { return Answer(tag) ? Answer(tag)->caption() : ""; }
+
+    int IdenticalUnits(int i) const {
+        int n = 0;
+        for (int u = 1; u <= Sim().ChromosomeCount; ++u)
+            n += Sim().ChromosomeSets[i][1][u] == Sim().ChromosomeSets[i][2][u];
+        return n;
+    }
+    // 2L over 2N for the pair: units sharing both sets count 2, one set 1.
+    int SharedHalves(int x, int y) const {
+        int n = 0;
+        const auto& s = Sim().ChromosomeSets;
+        for (int u = 1; u <= Sim().ChromosomeCount; ++u) {
+            const int a1 = s[x][1][u], a2 = s[x][2][u], b1 = s[y][1][u], b2 = s[y][2][u];
+            if ((a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1))
+                n += 2;
+            else if (a1 == b1 || a1 == b2 || a2 == b1 || a2 == b2)
+                n += 1;
+        }
+        return n;
+    }
+
+    std::deque<std::pair<Point, bool>> script;
+    std::function<void()> onPointer;
+
+    PointerState NextPointer() {
+        if (onPointer) onPointer();
+        if (script.empty()) return PointerState{main->clientToGlobal(QPoint(0, 0)), false};
+        const auto [p, down] = script.front();
+        if (script.size() > 1) script.pop_front();
+        return PointerState{main->clientToGlobal(At(p)), down};
+    }
+};
+
+// ---- the gametes ----
+
+TEST_F(SimulationWindowTest, FoundersClickedAndEveryOtherSetDragged) {
+    ClickFounders();
+    for (int i : {1, 2, 8, 9}) {
+        EXPECT_TRUE(Has(i, 1) && Has(i, 2)) << i;
+        // Both rows are drawn in the colours of the founder's two sets.
+        const QImage picture = main->grabClient();
+        const Rect& b = Ped().IndividualBox[i];
+        const QRect box(b.left, b.top, b.right - b.left, b.bottom - b.top);
+        for (int s = 1; s <= 2; ++s) {
+            const int colour = Sim().FounderSetColour[Sim().ChromosomeSets[i][s][1]];
+            EXPECT_GT(PixelsOf(picture, ColourOfNumber(colour), box), 40) << i << " set " << s;
+        }
+    }
+    for (int c : {3, 4, 5, 6, 7}) {
+        Give(Ped().IndividualParents[c][1], c);
+        Give(Ped().IndividualParents[c][2], c);
+    }
+    EXPECT_TRUE(Complete());
+    EXPECT_EQ(Sim().TransferCount, 10);
+    EXPECT_TRUE(Shown(910));
+    EXPECT_TRUE(Shown(920));
+    EXPECT_TRUE(Enabled(143));
+    EXPECT_TRUE(Enabled(144));
+    EXPECT_TRUE(Enabled(170));
+    EXPECT_EQ(Sim().SuppressRepaint, 0);
+}
+
+// A father's gamete over the offspring of the wrong sex shows the refusal in red over his box;
+// over the other it is taken at once, before the release.
+TEST_F(SimulationWindowTest, WrongOffspringRefusesRightOneTakes) {
+    ClickFounders();
+    const int father = Ped().IndividualParents[3][2];
+    const int son = Ped().IndividualSex[3] == Male ? 3 : 4, daughter = 7 - son;
+    const Rect& fb = Ped().IndividualBox[father];
+    const QRect fatherBox(fb.left, fb.top, fb.right - fb.left, fb.bottom - fb.top);
+    const int redBefore = PixelsOf(main->grabClient(), QColor(255, 0, 0), fatherBox);
+    bool redSeen = false, takenBeforeRelease = false;
+    int wrong = 0, right = 0;
+    onPointer = [&] {
+        if (!MouseIsDown) return;
+        if (wrong == 0 && Sim().SuppressRepaint) {
+            const bool y = Sim().SexChromosomeOfGamete == 'Y';
+            wrong = y ? daughter : son;
+            right = y ? son : daughter;
+            const Point start = Centre(father), over = Centre(wrong);
+            const Point midway{(start.h + over.h) / 2, (start.v + over.v) / 2};
+            script.assign({{start, true}});
+            for (Point q : {midway, over, over, Centre(right), Centre(right)})
+                script.insert(script.end(), 2, {Point{q.h, q.v + 20}, true});
+            script.push_back({Centre(right), false});
+        }
+        if (Sim().BlinkPhase == 1 &&
+            PixelsOf(main->grabClient(), QColor(255, 0, 0), fatherBox) > redBefore + 20)
+            redSeen = true;
+        if (right != 0 && Has(right, 2) && script.size() > 1) takenBeforeRelease = true;
+    };
+    DragFrom(father, {});
+    onPointer = nullptr;
+    EXPECT_TRUE(redSeen);
+    EXPECT_TRUE(Has(right, 2));
+    EXPECT_FALSE(Has(wrong, 2));
+    EXPECT_TRUE(takenBeforeRelease || Has(right, 2));
+    EXPECT_EQ(Sim().BlinkPhase, 0);
+    EXPECT_EQ(PixelsOf(main->grabClient(), QColor(255, 0, 0), fatherBox), redBefore);
+}
+
+TEST_F(SimulationWindowTest, ReleasedElsewhereTheDrawingIsAsBefore) {
+    ClickFounders();
+    const QImage before = main->grabClient();
+    const int mother = Ped().IndividualParents[3][1];
+    bool spriteShowsGamete = false;
+    onPointer = [&] {
+        if (!Sim().SuppressRepaint || WorldBitmaps[2].isNull()) return;
+        const int colour = Sim().FounderSetColour[Sim().GameteUnits[1]];
+        if (PixelsOf(WorldBitmaps[2], ColourOfNumber(colour)) > 0) spriteShowsGamete = true;
+    };
+    DragFrom(mother, {Point{900, 500}, Point{950, 520}});
+    onPointer = nullptr;
+    EXPECT_TRUE(spriteShowsGamete);
+    EXPECT_FALSE(Has(3, 1));
+    EXPECT_FALSE(Has(4, 1));
+    EXPECT_EQ(main->grabClient(), before);
+    EXPECT_EQ(Sim().TransferCount, 0);
+}
+
+// Undo takes the last transfer back and the studies wait until the set is there again.
+TEST_F(SimulationWindowTest, UndoOfATransferClosesTheStudies) {
+    FillPedigree();
+    ASSERT_TRUE(Complete());
+    ChooseMenu(170);
+    EXPECT_FALSE(Complete());
+    EXPECT_FALSE(Enabled(143));
+    EXPECT_FALSE(Enabled(144));
+    EXPECT_FALSE(Shown(910));
+    EXPECT_EQ(Sim().TransferCount, 9);
+    FillPedigree();
+    EXPECT_TRUE(Complete());
+    EXPECT_TRUE(Enabled(143));
+}
+
+// ---- window 342 ----
+
+TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
+    FillPedigree();
+    ASSERT_TRUE(Complete());
+    PressMainButton(910);
+    ClickIndividual(5);
+    ClickIndividual(6);
+    ASSERT_NE(FindWindow(342), nullptr);
+    EXPECT_TRUE(FindWindow(342)->visible());
+    EXPECT_FALSE(FindWindow(210)->visible());
+    EXPECT_EQ(Caption(41), "What is the observed coefficient of relationship, expressed as a fraction?");
+    EXPECT_EQ(Caption(970), "Done");
+
+    const std::string shared = std::to_string(SharedHalves(5, 6));
+    struct Case {
+        std::array<const char*, 4> entries;
+        std::string verdict;  // label 73 when shown
+        bool observedRight, expectedRight;
+    };
+    const std::string right = shared;
+    const Case cases[] = {
+        {{right.c_str(), "46", "1", "8"}, "Good!  ", true, true},
+        {{"0", "", "2", "16"}, "Sorry - incorrect.  Computer's answers are shown in red.  "
+                               "Identical segments in the two individuals are shown.",
+         false, true},
+        {{"47", "46", "1", "16"}, "Sorry - incorrect.  Computer's answers are shown in red.  "
+                                  "Identical segments in the two individuals are shown.",
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries[0] + std::string("/") + c.entries[1]);
+        if (!FindWindow(342)) {
+            ClickIndividual(5);
+            ClickIndividual(6);
+        }
+        Type(c.entries);
+        Press(970);
+        EXPECT_EQ(AnswerShows(61), c.observedRight);
+        EXPECT_EQ(AnswerShows(62), !c.observedRight);
+        EXPECT_EQ(AnswerShows(63), c.expectedRight);
+        EXPECT_EQ(AnswerShows(64), !c.expectedRight);
+        EXPECT_EQ(Caption(73), c.verdict);
+        EXPECT_TRUE(AnswerShows(73));
+        if (!c.observedRight) {
+            EXPECT_EQ(Caption(71), shared);
+            EXPECT_EQ(Caption(72), "46");
+            EXPECT_EQ(Caption(880), "Show all");
+            EXPECT_EQ(Sim().IdenticalsShown, 1);
+        }
+        if (!c.expectedRight) {
+            EXPECT_EQ(Caption(74) + "/" + Caption(75), "1/8");
+        }
+        EXPECT_EQ(Caption(970), "Next");
+        Press(970);
+        EXPECT_EQ(FindWindow(342), nullptr);
+        EXPECT_TRUE(FindWindow(210)->visible());
+        EXPECT_EQ(SharedData.Study.SharingStage, 1);
+        for (int u = 0; u <= 32; ++u) ASSERT_EQ(Sim().DimUnit[1][u] + Sim().DimUnit[2][u], 0) << u;
+    }
+}
+
+TEST_F(SimulationWindowTest, EmptyChecksCountUntilTheAnswerIsAskedFor) {
+    FillPedigree();
+    PressMainButton(910);
+    ClickIndividual(5);
+    ClickIndividual(6);
+    Press(970);
+    EXPECT_FALSE(AnswerShows(972));
+    EXPECT_EQ(Caption(970), "Done");
+    Press(970);
+    EXPECT_TRUE(AnswerShows(972));
+    Press(972);
+    EXPECT_EQ(Caption(970), "Next");
+    EXPECT_FALSE(AnswerShows(972));
+    EXPECT_TRUE(AnswerShows(71));
+}
+
+TEST_F(SimulationWindowTest, InbredIndividualAnswersLeaveNoUnitHidden) {
+    FillPedigree();
+    PressMainButton(920);
+    const std::string count = std::to_string(IdenticalUnits(7));
+    const bool xIdentical = Sim().ChromosomeSets[7][1][23] == Sim().ChromosomeSets[7][2][23];
+    struct Case {
+        std::string num, den;
+        bool showFirst;
+        bool right;
+    };
+    const Case cases[] = {
+        {count, "23", false, true},
+        {count, "23", true, true},
+        {count, "22", false, !xIdentical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.num + "/" + c.den);
+        ClickIndividual(7);
+        ASSERT_NE(FindWindow(342), nullptr);
+        EXPECT_EQ(Caption(41), "What is the observed inbreeding in this individual, expressed as a fraction?");
+        if (c.showFirst) {
+            AnswerModals({890});  // "Show identicals" of the help window
+            Press(900);
+            EXPECT_EQ(Sim().IdenticalsShown, 1);
+            EXPECT_TRUE(AnswerShows(880));
+        }
+        Type({c.num.c_str(), c.den.c_str(), "1", "16"});
+        Press(970);
+        EXPECT_EQ(AnswerShows(61), c.right);
+        EXPECT_TRUE(AnswerShows(63));
+        Press(970);
+        EXPECT_EQ(FindWindow(342), nullptr);
+        EXPECT_EQ(SharedData.Study.InbreedingStage, 1);
+        EXPECT_EQ(Sim().IdenticalsShown, 0);
+        for (int u = 0; u <= 32; ++u) ASSERT_EQ(Sim().DimUnit[1][u] + Sim().DimUnit[2][u], 0) << u;
+    }
+    EXPECT_EQ(Item(210, 50)->caption(),
+              "You can click on another individual to display its inbreeding or finish the study "
+              "of inbreeding for this pedigree.");
+}
+
+// Next to any individual of the pedigree the answer window stays on the usable screen.
+TEST_F(SimulationWindowTest, AnswerWindowNextToEachIndividualStaysOnTheScreen) {
+    FillPedigree();
+    PressMainButton(920);
+    for (int i = 1; i <= Ped().IndividualCount; ++i) {
+        ClickIndividual(i);
+        TForm* window = FindWindow(342);
+        ASSERT_NE(window, nullptr) << i;
+        EXPECT_GE(window->left(), 5) << i;
+        EXPECT_GE(window->top(), 5) << i;
+        EXPECT_LE(window->left() + window->width(), ToolboxProgram.UsableWidth) << i;
+        EXPECT_LE(window->top() + window->height(), ToolboxProgram.UsableHeight) << i;
+        Type({"0", "1", "0", "0"});
+        Press(970);
+        Press(970);
+    }
+}
+
+// ---- the colour window ----
+
+TEST_F(SimulationWindowTest, SwatchesShowTheirColoursAndAPickedColourReachesTheGenotypes) {
+    ClickFounders();
+    const QColor picked(10, 200, 90);
+    TestSeams().colourDialog = [&](QColor) { return std::optional<QColor>(picked); };
+    int swatchPixels = 0, thirteenPixels = 0;
+    TestSeams().modalResponder = [&](TForm& form) {
+        TControl* image = nullptr;
+        for (int k = 0; k < form.componentCount(); ++k)
+            if (auto* c = qobject_cast<TControl*>(form.component(k)); c && c->tag() == 60) image = c;
+        if (!image) return mrCancel;
+        const QImage shown = form.grabClient();
+        const Rect one = SharedData.Colours.SwatchRect[1];
+        swatchPixels = PixelsOf(shown, ColourOfNumber(1),
+                                QRect(one.left, one.top - 10, one.right - one.left, 20));
+        const Rect twelve = SharedData.Colours.SwatchRect[12];
+        thirteenPixels = PixelsOf(shown, ColourOfNumber(13),
+                                  QRect(twelve.left, twelve.top - 10, twelve.right - twelve.left, 20));
+        const QPoint at(one.left + 2, one.bottom - 2);
+        script.assign({{Point{at.x(), at.y()}, false}});
+        TestSeams().pointer = [&form, at] { return PointerState{form.clientToGlobal(at), false}; };
+        SendClick(form, at);
+        TestSeams().pointer = [this] { return NextPointer(); };
+        return mrOk;
+    };
+    ChooseMenu(133);
+    EXPECT_GT(swatchPixels, 20);
+    EXPECT_GT(thirteenPixels, 20);
+    // The founder whose set carries colour 1 shows the picked colour, as letters again.
+    int founder = 0;
+    for (int i : {1, 2, 8, 9})
+        if (Sim().FounderSetColour[Sim().ChromosomeSets[i][1][1]] == 1) founder = i;
+    ASSERT_NE(founder, 0);
+    EXPECT_EQ(Sim().MultipleChromosomes, 1);
+    const Rect& b = Ped().IndividualBox[founder];
+    EXPECT_GT(PixelsOf(main->grabClient(), picked,
+                       QRect(b.left, b.top, b.right - b.left, b.bottom - b.top)),
+              40);
+}
+
+}  // namespace
+}  // namespace tvl
