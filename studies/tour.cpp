@@ -134,7 +134,8 @@ void StartRelationshipTour() {
     const PedigreeData& ped = SharedData.Pedigree;
     if (Study().TourRelationship > 0) {
         ClearPathwayTables();
-        // An earlier inbreeding study must not leave the tour's pairs judged as one individual.
+        // The flag may still say inbreeding from an earlier study; the tour's pairs would then
+        // be judged by one individual's closed pathways.
         Study().StudyIsInbreeding = 0;
         SharingStudy(0);
         PlaceTourBarClear();
