@@ -2,7 +2,6 @@
 // completed by founder clicks and gamete drags, the offer, the tour bar's buttons, the pairs
 // of each step, the answers in window 342 and the ends of the tour.
 #include <QPoint>
-#include <functional>
 #include <string>
 
 #include "app/pedigree_windows.h"
@@ -10,7 +9,6 @@
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "pedigree/pedigree_procedures.h"
-#include "studies/tour_place.h"
 #include "studies/tour_steps.h"
 #include "tests/app/frame_fixture.h"
 #include "toolbox/string_table.h"
@@ -47,6 +45,7 @@ class TourTest : public test::FrameTest {
     static PedigreeData& Ped() { return SharedData.Pedigree; }
     static StudyState& Study() { return SharedData.Study; }
 
+    // A little below the middle of the box: a dragged gamete rides 20 pixels above the pointer.
     QPoint Centre(int i) const {
         const Rect& box = Ped().IndividualBox[i];
         return QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2 + 8);
