@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/pedigree_windows.h"
+#include "classlib/fonts.h"
 #include "classlib/form.h"
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
@@ -293,6 +294,14 @@ TEST_F(TourTest, StepsRunToTheFifthAndItsAnswerEndsTheTour) {
     EXPECT_EQ(Study().SharingStage, 0);
     EXPECT_FALSE(Open(kStudyBar));
     EXPECT_TRUE(Enabled(146));
+}
+
+TEST_F(TourTest, EveryCaptionOfTheStepsFitsTheTourBar) {
+    ToolboxCall(tbOpenWindow, -kTourBar, 2);
+    TControl* caption = Item(kTourBar, 442);
+    ASSERT_NE(caption, nullptr);
+    for (int index = 1; index <= 8; ++index)
+        EXPECT_LE(TextWidth(caption->font(), GetIndString(340, index)), caption->width()) << index;
 }
 
 TEST_F(TourTest, DeclinedOfferComesOnceAndTheMenuItemStartsTheTourLater) {
