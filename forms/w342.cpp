@@ -141,8 +141,8 @@ WindowDefinition W342Definition() {
     showAnswer.visible = false;
     window.controls.push_back(showAll);
     window.controls.push_back(showAnswer);
-    window.controls.push_back(Button(970, "Done", kWidth - kMargin - 88, kButtonTop, 88,
-                                     w342::C9_NextClick));
+    window.controls.push_back(
+        Button(970, "Done", kWidth - kMargin - 88, kButtonTop, 88, w342::C9_NextClick));
     window.onCreate = DrawMarks;
     return window;
 }

@@ -99,7 +99,8 @@ void BlinkRefusalMessage(const GameteDrag& drag) {
 
 void MoveGameteSprite(GameteDrag& drag, Point m) {
     RestoreBackground(drag, drag.old);
-    if (drag.sprite) CopyBits(drag.sprite, ToolboxGlobals.ThePort, drag.spriteRect, drag.current, 1);
+    if (drag.sprite)
+        CopyBits(drag.sprite, ToolboxGlobals.ThePort, drag.spriteRect, drag.current, 1);
     if (CopyBitsDone != 1) AlertIndString(994, 1, 4);
     drag.old = drag.current;
     drag.last = m;
@@ -195,8 +196,8 @@ void DrawGamete(Array1<std::int32_t, MaxUnits> units, Point point, char letter) 
         if (row >= 0 && row <= 2 && sim.DimUnit[row][g.unit - 1] == 1)
             ForeColor(White);
         else
-            RGBForeColor(UnitColour(SharedData.Colours.ColourTable, sim.FounderSetColour,
-                                    units[g.unit]));
+            RGBForeColor(
+                UnitColour(SharedData.Colours.ColourTable, sim.FounderSetColour, units[g.unit]));
         MoveTo(g.pen.h, g.pen.v);
         DrawString(g.glyph);
     }

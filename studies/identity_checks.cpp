@@ -33,6 +33,10 @@ constexpr std::int32_t RealCode = 5, IntegerCode = 2;
 // would reach past the screen.
 constexpr std::int32_t GapBelowBox = 50, AnswerWindowReach = 140, LiftWhenLow = 270;
 
+// The scale the question was asked on: the tutorial can change the study's scale while the
+// window is open, and the answer is judged on the question's.
+bool askedOnCoancestry = false;
+
 StudyState& Study() {
     return SharedData.Study;
 }
@@ -145,9 +149,9 @@ void PlaceNearIndividual(std::int32_t i) {
     std::int32_t top = box.bottom + GapBelowBox;
     if (top + AnswerWindowReach > ToolboxProgram.UsableHeight) top -= LiftWhenLow;
     const std::int32_t left = box.left - (w + (box.right - box.left)) / 2;
-    const Point corner = KeepOnScreen(Point{left, top}, w, h,
-                                      UsableScreen{ToolboxProgram.UsableWidth,
-                                                   ToolboxProgram.UsableHeight});
+    const Point corner =
+        KeepOnScreen(Point{left, top}, w, h,
+                     UsableScreen{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
     ToolboxCall(tbMoveWindow, AnswerWindow, 0, corner.v, corner.h);
 }
 
@@ -189,8 +193,7 @@ void ShowVerdict(const AnswerVerdict& v) {
     if (v.expectedMark != 0) ShowItem(AnswerWindow, v.expectedMark);
     if (v.showComputerExpected)
         ShowWhole(AnswerWindow, ExpectedNum, static_cast<double>(v.expectedNum));
-    if (v.showExpectedDen)
-        ShowWhole(AnswerWindow, ExpectedDen, static_cast<double>(v.expectedDen));
+    if (v.showExpectedDen) ShowWhole(AnswerWindow, ExpectedDen, static_cast<double>(v.expectedDen));
     if (v.note != 0) {
         SetItemIndString(g, v.note, AnswerWindow, Note);
         ShowItem(AnswerWindow, Note);
@@ -246,8 +249,8 @@ void OpenAnswerWindow(std::int32_t kind) {
     BindEntries(kind);
     SetItemIndString(201, 5, AnswerWindow, NextButton);
     const std::int32_t g = TextGroup();
-    const bool coancestry = study.SharingStage > 0 && study.UseCoancestry == 1;
-    SetItemIndString(g, coancestry ? 17 : 1, AnswerWindow, Question);
+    askedOnCoancestry = study.SharingStage > 0 && study.UseCoancestry == 1;
+    SetItemIndString(g, askedOnCoancestry ? 17 : 1, AnswerWindow, Question);
     SetItemIndString(g, 2, AnswerWindow, ExpectedPrompt);
     ShowItem(AnswerWindow, Question);
     ShowItem(AnswerWindow, ExpectedPrompt);
@@ -277,13 +280,14 @@ void CheckRelationshipAnswer() {
     in.entries = SharedData.Terms.PairAnswer;
     in.showAnswerVisible = showAnswer;
     in.identicalsShown = Sim().IdenticalsShown != 0;
-    in.coancestry = study.UseCoancestry == 1;
+    in.coancestry = askedOnCoancestry;
     in.model = CurrentModel();
     const std::int32_t p = study.PairFirst, q = study.PairSecond;
     const std::int32_t u = in.model.UnitApart();
     if (in.model.SetsUnitApart() && IsIndividual(p) && IsIndividual(q) && u >= 1 && u <= MaxUnits) {
         const auto& sets = Sim().ChromosomeSets;
-        in.unitApartClass = IdentityClass(sets[p][1][u], sets[p][2][u], sets[q][1][u], sets[q][2][u]);
+        in.unitApartClass =
+            IdentityClass(sets[p][1][u], sets[p][2][u], sets[q][1][u], sets[q][2][u]);
     }
     in.pairTerms = TermsOf(SharedData.Terms.PairTerms);
     in.founderInPair = HasNoParent(p) || HasNoParent(q);

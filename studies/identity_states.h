@@ -17,8 +17,7 @@ std::int32_t IdentityClass(std::int32_t a1, std::int32_t a2, std::int32_t b1, st
 using IdentityCounts = Array1<double, 9>;
 // How many of units 1..unitCount fall in each class.
 IdentityCounts CountIdentityClasses(const Array1<ChromosomeSet, 2>& first,
-                                    const Array1<ChromosomeSet, 2>& second,
-                                    std::int32_t unitCount);
+                                    const Array1<ChromosomeSet, 2>& second, std::int32_t unitCount);
 
 // ---- what the checks need to know of the model ----
 
@@ -53,8 +52,8 @@ struct AnswerVerdict {
     // The unit set apart was shared (identical) but left out of the total only.
     bool unitLeftOut = false;
 
-    std::int32_t observedMark = 0;   // 61 right, 62 wrong, 0 none
-    std::int32_t message = 0;        // label 73: string index, 0 none
+    std::int32_t observedMark = 0;  // 61 right, 62 wrong, 0 none
+    std::int32_t message = 0;       // label 73: string index, 0 none
     bool showMessage = false;
     bool showComputerObserved = false;
     double computerNum = 0, computerDen = 0;  // labels 71 and 72
@@ -63,9 +62,9 @@ struct AnswerVerdict {
     bool disableEntries = false;
     bool hideShowAnswer = false;
 
-    std::int32_t expectedMark = 0;   // 63 right, 64 wrong, 0 none
-    std::int32_t note = 0;           // label 76: string index, 0 none
-    bool showQuery = false;          // label 79
+    std::int32_t expectedMark = 0;  // 63 right, 64 wrong, 0 none
+    std::int32_t note = 0;          // label 76: string index, 0 none
+    bool showQuery = false;         // label 79
     bool showComputerExpected = false;
     bool showExpectedDen = false;
     std::int64_t expectedNum = 0, expectedDen = 0;  // labels 74 and 75

@@ -48,8 +48,7 @@ class DragRules : public ::testing::Test {
   protected:
     // Mother 1 and father 2 with son 3 and daughter 4; a selfing mother 5 with child 6.
     DragRules()
-        : ped(MakePedigree(
-              {{F, 0, 0}, {M, 0, 0}, {M, 1, 2}, {F, 1, 2}, {F, 0, 0}, {F, 5, 5}})) {
+        : ped(MakePedigree({{F, 0, 0}, {M, 0, 0}, {M, 1, 2}, {F, 1, 2}, {F, 0, 0}, {F, 5, 5}})) {
         ped.DoubleLineMatrix[5][6] = 1;
         ped.IndividualBox[3] = Rect{100, 200, 273, 243};
         ped.IndividualBox[4] = Rect{300, 200, 473, 243};
@@ -91,8 +90,7 @@ TEST_F(DragRules, WhoTakesTheGamete) {
         {"mother over a son", 1, 3, 'X', true, false, TransferVerdict::Accept, 1},
         {"one chromosome: no sex rule", 2, 4, 'Y', false, false, TransferVerdict::Accept, 2},
         {"haplo-diploid father over a son", 2, 3, 'X', true, true, TransferVerdict::Refuse, 0},
-        {"haplo-diploid father over a daughter", 2, 4, 'Y', true, true, TransferVerdict::Accept,
-         2},
+        {"haplo-diploid father over a daughter", 2, 4, 'Y', true, true, TransferVerdict::Accept, 2},
         {"haplo-diploid mother over a son", 1, 3, 'X', false, true, TransferVerdict::Accept, 1},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,7 @@ TEST(IdentityStates, NineClasses) {
                           {1, 2, 3, 4, 3}, {1, 1, 1, 2, 4}, {1, 1, 2, 3, 5}, {1, 2, 1, 1, 6},
                           {1, 2, 3, 3, 7}, {1, 1, 1, 1, 8}, {1, 1, 2, 2, 9}};
     for (const Case& c : cases)
-        EXPECT_EQ(IdentityClass(c.a1, c.a2, c.b1, c.b2), c.cls)
-            << c.a1 << c.a2 << c.b1 << c.b2;
+        EXPECT_EQ(IdentityClass(c.a1, c.a2, c.b1, c.b2), c.cls) << c.a1 << c.a2 << c.b1 << c.b2;
 }
 
 TEST(IdentityStates, CountsOverTheModelsUnits) {
@@ -150,8 +149,7 @@ TEST(PairCheck, CoancestryScale) {
     // Eight units with one in common, the X among them: D = 2, the X's share 1/4.
     for (auto [num, den, right, message] :
          {std::tuple{1.75, 22.0, true, 6}, {2.0, 22.0, false, 7}, {2.0, 23.0, true, 6}}) {
-        const AnswerVerdict v =
-            JudgePairAnswer(Pair(8, true, Entries(num, den), diploid, true));
+        const AnswerVerdict v = JudgePairAnswer(Pair(8, true, Entries(num, den), diploid, true));
         EXPECT_EQ(v.observedRight, right) << num << "/" << den;
         EXPECT_EQ(v.message, message) << num << "/" << den;
     }

@@ -38,7 +38,8 @@ class Simulation {
         GiveFounderSets();
         for (bool progress = true; progress;) {
             progress = false;
-            for (int p = 1; p <= ped_.IndividualCount; ++p) progress = GiveGamete(p, random) || progress;
+            for (int p = 1; p <= ped_.IndividualCount; ++p)
+                progress = GiveGamete(p, random) || progress;
         }
     }
     bool Complete() const {
@@ -57,7 +58,8 @@ class Simulation {
             if (model_.haplo && ped_.IndividualSex[i] == Male) sets_[i][2] = sets_[i][1];
         }
         for (int i = 1; i <= ped_.IndividualCount; ++i) {
-            const FounderClickPlan plan = PlanIndividualClick(ped_, present_, model_.haplo, false, i);
+            const FounderClickPlan plan =
+                PlanIndividualClick(ped_, present_, model_.haplo, false, i);
             if (plan.makesGamete) continue;
             for (int s = 1; s <= 2; ++s)
                 if (plan.gives[s]) present_[i][s] = 1;
@@ -69,13 +71,14 @@ class Simulation {
     }
 
     bool GiveGamete(int p, const RandomSource& random) {
-        const GameteSource source{ped_, sets_, present_, model_.multiple, model_.count, false, false};
+        const GameteSource source{ped_,         sets_, present_, model_.multiple,
+                                  model_.count, false, false};
         const Gamete gamete = FormGamete(source, p, random);
         if (gamete.outcome != GameteOutcome::Formed) return false;
         for (int k = 1; k <= ped_.offnum[p]; ++k) {
             const int c = ped_.IndividualOffspring[p][k];
-            const TransferRule rule = RuleForTransfer(ped_, present_, model_.multiple,
-                                                      model_.haplo, p, c, gamete.letter);
+            const TransferRule rule =
+                RuleForTransfer(ped_, present_, model_.multiple, model_.haplo, p, c, gamete.letter);
             if (rule.verdict != TransferVerdict::Accept) continue;
             TakeGamete(ped_, model_.haplo, c, rule.targetSet, gamete.units, sets_, present_);
             return true;

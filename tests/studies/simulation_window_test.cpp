@@ -2,13 +2,15 @@
 // mouse events, the studies of a pair and of the inbred individual in window 342, Undo of a
 // transfer and the colour window.
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
-#include <deque>
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 
 #include "app/pedigree_windows.h"
+#include "classlib/fonts.h"
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "pedigree/pedigree_drawing.h"
@@ -274,6 +276,24 @@ TEST_F(SimulationWindowTest, UndoOfATransferClosesTheStudies) {
     EXPECT_TRUE(Enabled(143));
 }
 
+// On the self-fertilisation pedigree each child takes two gametes of its one parent.
+TEST_F(SimulationWindowTest, SelfedChildrenTakeBothSetsFromTheirMother) {
+    SharedData.App.ChooserChoice = 4;
+    SharedData.App.ProceedFlag = 1;
+    SetUpPedigree(false);
+    ASSERT_EQ(Ped().SelfingPedigree, 1);
+    ASSERT_EQ(Sim().ChromosomeCount, 20);
+    ClickIndividual(1);
+    for (int c = 2; c <= Ped().IndividualCount; ++c) {
+        DragFrom(c - 1, {Centre(c)});
+        EXPECT_TRUE(Has(c, 1) && !Has(c, 2)) << c;
+        DragFrom(c - 1, {Centre(c)});
+        EXPECT_TRUE(Has(c, 2)) << c;
+    }
+    EXPECT_TRUE(Complete());
+    EXPECT_TRUE(Enabled(144));
+}
+
 // ---- window 342 ----
 
 TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
@@ -285,7 +305,8 @@ TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
     ASSERT_NE(FindWindow(342), nullptr);
     EXPECT_TRUE(FindWindow(342)->visible());
     EXPECT_FALSE(FindWindow(210)->visible());
-    EXPECT_EQ(Caption(41), "What is the observed coefficient of relationship, expressed as a fraction?");
+    EXPECT_EQ(Caption(41),
+              "What is the observed coefficient of relationship, expressed as a fraction?");
     EXPECT_EQ(Caption(970), "Done");
 
     const std::string shared = std::to_string(SharedHalves(5, 6));
@@ -297,12 +318,16 @@ TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
     const std::string right = shared;
     const Case cases[] = {
         {{right.c_str(), "46", "1", "8"}, "Good!  ", true, true},
-        {{"0", "", "2", "16"}, "Sorry - incorrect.  Computer's answers are shown in red.  "
-                               "Identical segments in the two individuals are shown.",
-         false, true},
-        {{"47", "46", "1", "16"}, "Sorry - incorrect.  Computer's answers are shown in red.  "
-                                  "Identical segments in the two individuals are shown.",
-         false, false},
+        {{"0", "", "2", "16"},
+         "Sorry - incorrect.  Computer's answers are shown in red.  "
+         "Identical segments in the two individuals are shown.",
+         false,
+         true},
+        {{"47", "46", "1", "16"},
+         "Sorry - incorrect.  Computer's answers are shown in red.  "
+         "Identical segments in the two individuals are shown.",
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries[0] + std::string("/") + c.entries[1]);
@@ -311,7 +336,9 @@ TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
             ClickIndividual(6);
         }
         Type(c.entries);
+        SharedData.Study.UseCoancestry = 1;  // the tutorial's switch: the question's scale holds
         Press(970);
+        SharedData.Study.UseCoancestry = 0;
         EXPECT_EQ(AnswerShows(61), c.observedRight);
         EXPECT_EQ(AnswerShows(62), !c.observedRight);
         EXPECT_EQ(AnswerShows(63), c.expectedRight);
@@ -371,7 +398,8 @@ TEST_F(SimulationWindowTest, InbredIndividualAnswersLeaveNoUnitHidden) {
         SCOPED_TRACE(c.num + "/" + c.den);
         ClickIndividual(7);
         ASSERT_NE(FindWindow(342), nullptr);
-        EXPECT_EQ(Caption(41), "What is the observed inbreeding in this individual, expressed as a fraction?");
+        EXPECT_EQ(Caption(41),
+                  "What is the observed inbreeding in this individual, expressed as a fraction?");
         if (c.showFirst) {
             AnswerModals({890});  // "Show identicals" of the help window
             Press(900);
@@ -411,6 +439,30 @@ TEST_F(SimulationWindowTest, AnswerWindowNextToEachIndividualStaysOnTheScreen) {
     }
 }
 
+// Every text the checks put into the window's labels fits them, wrapped at their width.
+TEST_F(SimulationWindowTest, EveryAnswerTextFitsItsLabel) {
+    ToolboxCall(tbOpenWindow, -342, 2);
+    const std::pair<int, std::vector<int>> labels[] = {
+        {41, {1, 17}}, {42, {2}}, {73, {6, 7, 8, 9, 10, 11, 14, 16}}, {76, {6, 12, 13, 15}}};
+    for (int group : {331, 332}) {
+        for (const auto& [tag, indexes] : labels) {
+            TControl* label = Answer(tag);
+            ASSERT_NE(label, nullptr) << tag;
+            const QFontMetrics metrics(ProgramFont(label->font()));
+            for (int index : indexes) {
+                if (group == 332 && index == 17) continue;
+                ToolboxCall(tbGetIndString, group, index);
+                const QString text = QString::fromStdString(ToolboxGlobals.TheText);
+                ASSERT_FALSE(text.isEmpty()) << group << "/" << index;
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, text);
+                EXPECT_LE(needed.height(), label->height()) << group << "/" << index;
+                EXPECT_LE(needed.width(), label->width()) << group << "/" << index;
+            }
+        }
+    }
+}
+
 // ---- the colour window ----
 
 TEST_F(SimulationWindowTest, SwatchesShowTheirColoursAndAPickedColourReachesTheGenotypes) {
@@ -421,15 +473,17 @@ TEST_F(SimulationWindowTest, SwatchesShowTheirColoursAndAPickedColourReachesTheG
     TestSeams().modalResponder = [&](TForm& form) {
         TControl* image = nullptr;
         for (int k = 0; k < form.componentCount(); ++k)
-            if (auto* c = qobject_cast<TControl*>(form.component(k)); c && c->tag() == 60) image = c;
+            if (auto* c = qobject_cast<TControl*>(form.component(k)); c && c->tag() == 60)
+                image = c;
         if (!image) return mrCancel;
         const QImage shown = form.grabClient();
         const Rect one = SharedData.Colours.SwatchRect[1];
         swatchPixels = PixelsOf(shown, ColourOfNumber(1),
                                 QRect(one.left, one.top - 10, one.right - one.left, 20));
         const Rect twelve = SharedData.Colours.SwatchRect[12];
-        thirteenPixels = PixelsOf(shown, ColourOfNumber(13),
-                                  QRect(twelve.left, twelve.top - 10, twelve.right - twelve.left, 20));
+        thirteenPixels =
+            PixelsOf(shown, ColourOfNumber(13),
+                     QRect(twelve.left, twelve.top - 10, twelve.right - twelve.left, 20));
         const QPoint at(one.left + 2, one.bottom - 2);
         script.assign({{Point{at.x(), at.y()}, false}});
         TestSeams().pointer = [&form, at] { return PointerState{form.clientToGlobal(at), false}; };
