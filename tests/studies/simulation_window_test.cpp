@@ -294,6 +294,39 @@ TEST_F(SimulationWindowTest, SelfedChildrenTakeBothSetsFromTheirMother) {
     EXPECT_TRUE(Enabled(144));
 }
 
+// Haplo-diploidy on the multiple-mating pedigree: sons take their mother's gamete into both
+// rows, a father's gamete goes to daughters only, and full sisters share three quarters of
+// their genes (coefficient of relationship).
+TEST_F(SimulationWindowTest, HaploDiploidSistersStudiedToTheVerdict) {
+    SharedData.App.ChooserChoice = 3;
+    SharedData.App.ProceedFlag = 1;
+    SetUpPedigree(false);
+    AnswerModals({1000});  // the notice on haplo-diploidy: OK
+    ChooseMenu(149);
+    ASSERT_EQ(Sim().HaploDiploidyMode, 1);
+    ClickFounders();
+    for (int c = 1; c <= Ped().IndividualCount; ++c) {
+        const int mother = Ped().IndividualParents[c][1], father = Ped().IndividualParents[c][2];
+        if (mother != 0) Give(mother, c);
+        if (father != 0 && Ped().IndividualSex[c] == Female) Give(father, c);
+        if (father != 0 && Ped().IndividualSex[c] == Male) {
+            DragFrom(father, {Centre(c)});  // nothing passes from father to son
+            EXPECT_EQ(Sim().ChromosomeSets[c][2], Sim().ChromosomeSets[c][1]) << c;
+        }
+    }
+    ASSERT_TRUE(Complete());
+    PressMainButton(910);
+    ClickIndividual(2);
+    ClickIndividual(3);
+    ASSERT_NE(FindWindow(342), nullptr);
+    const std::string shared = std::to_string(SharedHalves(2, 3));
+    Type({shared.c_str(), "40", "3", "4"});
+    Press(970);
+    EXPECT_TRUE(AnswerShows(61));
+    EXPECT_TRUE(AnswerShows(63));
+    EXPECT_EQ(Caption(73), "Good!  ");
+}
+
 // ---- window 342 ----
 
 TEST_F(SimulationWindowTest, PairStudyAnswersAndNext) {
