@@ -15,14 +15,6 @@
 
 namespace tvl {
 
-namespace {
-
-bool InSimulation() {
-    return SharedData.App.SimulationMode == 1;
-}
-
-}  // namespace
-
 // ---- command menu items ----
 
 bool PedigreeCanBeStudied() {
