@@ -35,10 +35,6 @@ namespace tvl {
 
 namespace {
 
-bool InSimulation() {
-    return SharedData.App.SimulationMode == 1;
-}
-
 bool Cancelled() {
     return SharedData.App.ProceedFlag == 0;
 }

@@ -2,24 +2,19 @@
 // information windows.
 #include "app/command_menus.h"
 
+#include <algorithm>
+
 #include "app/representing_pictures.h"
 #include "app/shared_data.h"
 #include "app/window_placement.h"
 #include "pedigree/pedigree_analysis.h"
+#include "pedigree/pedigree_editor.h"
 #include "studies/tour.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl {
-
-namespace {
-
-bool InSimulation() {
-    return SharedData.App.SimulationMode == 1;
-}
-
-}  // namespace
 
 // ---- command menu items ----
 
@@ -86,13 +81,27 @@ void MoveWindowTo(std::int32_t window, Point corner) {
 
 }  // namespace
 
+// The bar is placed on the screen, above the command buttons, which finish the study; the
+// boxes are in the main window's client area. The bar has not been shown yet and so has no
+// frame: room is left for one.
 void PlaceStudyWindow() {
+    constexpr std::int32_t kFrameRoom = 8, kTitleRoom = 32, kGap = 5;
     ToolboxCall(tbGetWindowInfo, 210);
-    const Rect bounds = ToolboxGlobals.ItemRect;
+    Rect bounds = ToolboxGlobals.ItemRect;
+    bounds.right += kFrameRoom;
+    bounds.bottom += kTitleRoom;
+    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
     std::vector<Rect> boxes;
     const PedigreeData& ped = SharedData.Pedigree;
-    for (int i = 1; i <= ped.IndividualCount; ++i) boxes.push_back(ped.IndividualBox[i]);
-    MoveWindowTo(210, StudyWindowPlace(bounds, boxes, Screen()));
+    for (int i = 1; i <= ped.IndividualCount; ++i) {
+        Rect box = ped.IndividualBox[i];
+        OffsetRect(box, origin.h, origin.v);
+        boxes.push_back(box);
+    }
+    UsableScreen above = Screen();
+    for (const Rect& button : ShownCommandButtons())
+        above.height = std::min(above.height, origin.v + button.top - kGap);
+    MoveWindowTo(210, StudyWindowPlace(bounds, boxes, above));
 }
 
 void PlaceAnswerWindow() {

@@ -5,4 +5,8 @@ namespace tvl {
 
 SharedDataRecord SharedData;
 
+bool InSimulation() {
+    return SharedData.App.SimulationMode == 1;
+}
+
 }  // namespace tvl

@@ -133,4 +133,7 @@ struct SharedDataRecord {
 
 extern SharedDataRecord SharedData;
 
+// Simulation mode, as against calculation mode.
+bool InSimulation();
+
 }  // namespace tvl

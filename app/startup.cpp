@@ -116,7 +116,18 @@ void ArrangeChooserButtons(bool afterStartup) {
         HideItem(ChooserWindow, AboutPedigreesButton);
         HideItem(ChooserWindow, 40);
         ToolboxCall(tbGetItem, ChooserWindow, 0, 0, 41);
+        const std::int32_t rise = ToolboxGlobals.ItemRect.top - 30;
         ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, ToolboxGlobals.ItemRect.left, 30);
+        // The lists and their buttons follow the text up, and the window closes up beneath.
+        for (std::int32_t tag : {SimulationList, CalculationList, OkButton, CancelButton}) {
+            ToolboxCall(tbGetItem, ChooserWindow, 0, 0, tag);
+            const Rect place = ToolboxGlobals.ItemRect;
+            ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, place.left, place.top - rise);
+        }
+        ToolboxCall(tbGetWindowInfo, ChooserWindow);
+        const Rect bounds = ToolboxGlobals.ItemRect;
+        ToolboxCall(tbSizeWindow, ChooserWindow, bounds.right - bounds.left,
+                    bounds.bottom - bounds.top - rise);
     } else {
         ShowItem(ChooserWindow, BackButton);
         ShowItem(ChooserWindow, AboutPedigreesButton);

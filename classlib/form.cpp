@@ -90,28 +90,57 @@ QWidget* TForm::clientWidget() const {
 // ---- geometry ----
 
 int TForm::left() const {
-    return widget_ ? widget_->frameGeometry().x() : 0;
+    return widget_ ? frameRect().x() : 0;
 }
 int TForm::top() const {
-    return widget_ ? widget_->frameGeometry().y() : 0;
+    return widget_ ? frameRect().y() : 0;
 }
 int TForm::width() const {
-    return widget_ ? widget_->frameGeometry().width() : 0;
+    return widget_ ? frameRect().width() : 0;
 }
 int TForm::height() const {
-    return widget_ ? widget_->frameGeometry().height() : 0;
+    return widget_ ? frameRect().height() : 0;
 }
 
 void TForm::setLeft(int left) {
     if (!widget_) return;
     placed_ = true;
-    widget_->move(left, widget_->frameGeometry().y());
+    moveFrameTo(QPoint(left, frameRect().y()));
 }
 
 void TForm::setTop(int top) {
     if (!widget_) return;
     placed_ = true;
-    widget_->move(widget_->frameGeometry().x(), top);
+    moveFrameTo(QPoint(frameRect().x(), top));
+}
+
+// A window manager that frames windows takes the frame away when a window is hidden; Qt then
+// no longer knows the frame, and move() places the client area where the frame was asked for:
+// a title bar too high once the window shows again. So the frame is kept as the window hides,
+// and a hidden window that had a frame is placed by its client area inside the kept frame.
+QRect TForm::frameRect() const {
+    if (widget_->isVisible() || keptFrame_.isNull()) return widget_->frameGeometry();
+    return QRect(keptCorner_, widget_->size().grownBy(keptFrame_));
+}
+
+void TForm::moveFrameTo(QPoint corner) {
+    if (widget_->isVisible() || keptFrame_.isNull()) {
+        widget_->move(corner);
+        return;
+    }
+    keptCorner_ = corner;
+    const QPoint client = corner + QPoint(keptFrame_.left(), keptFrame_.top());
+    widget_->setGeometry(QRect(client, widget_->size()));
+}
+
+void TForm::keepFrame() {
+    if (!widget_ || !widget_->isVisible()) return;
+    const QRect frame = widget_->frameGeometry(), client = widget_->geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (margins.isNull()) return;
+    keptFrame_ = margins;
+    keptCorner_ = frame.topLeft();
 }
 
 // The outer size includes the frame, whose margins are known only once the window
@@ -164,6 +193,7 @@ void TForm::show() {
 }
 
 void TForm::hide() {
+    keepFrame();
     if (widget_) widget_->hide();
 }
 
@@ -201,7 +231,7 @@ void TForm::centreUnplacedDialog() {
     TForm* main = TApplication::instance().mainForm();
     if (!dialog_ || placed_ || !widget_ || !main || !main->formWidget()) return;
     const QRect over = main->formWidget()->frameGeometry();
-    QRect frame = widget_->frameGeometry();
+    QRect frame = frameRect();
     frame.moveCenter(over.center());
     if (QScreen* screen = main->formWidget()->screen()) {
         const QRect usable = screen->availableGeometry();
@@ -210,7 +240,7 @@ void TForm::centreUnplacedDialog() {
         frame.moveTop(
             std::max(usable.top(), std::min(frame.top(), usable.bottom() - frame.height() + 1)));
     }
-    widget_->move(frame.topLeft());
+    moveFrameTo(frame.topLeft());
 }
 
 // ---- modal run ----
@@ -243,6 +273,7 @@ int TForm::showModal() {
     modalLoop_ = nullptr;
     inModalRun_ = false;
     if (widget_) {
+        keepFrame();
         widget_->hide();
         widget_->setWindowModality(Qt::NonModal);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -127,6 +128,9 @@ class TForm : public QObject {
     void addComponent(TComponent* component);
     void closeRequested();
     void centreUnplacedDialog();
+    QRect frameRect() const;
+    void moveFrameTo(QPoint corner);
+    void keepFrame();
 
     int tag_ = 0;
     std::vector<QPointer<TComponent>> components_;
@@ -135,6 +139,8 @@ class TForm : public QObject {
     bool floating_ = false;
     bool dialog_ = false;
     bool placed_ = false;  // moved by the program
+    QMargins keptFrame_;   // the frame's margins when the window last hid
+    QPoint keptCorner_;    // where that frame stood, or was moved to while hidden
     bool closeBox_ = true;
     bool inModalRun_ = false;
     int modalResult_ = mrNone;

@@ -171,7 +171,7 @@ ControlDefinition CaseText(int tag, int top) {
 // right-hand place, and no other button stands there, so that a double click on one of them
 // never ends the tutorial or goes back on the view it leads to.
 
-constexpr int kButtonTop = 394;
+constexpr int kButtonTop = 404;
 
 ControlDefinition PageButton(int tag, const std::string& caption, int left, NotifyHandler onClick,
                              ButtonKind kind = ButtonKind::Plain) {
@@ -214,7 +214,7 @@ WindowDefinition W401Definition() {
     window.id = 401;
     window.caption = "W401";
     window.clientWidth = 538;
-    window.clientHeight = 425;
+    window.clientHeight = 435;
     std::vector<ControlDefinition>& c = window.controls;
     c.push_back(Base());
     c.push_back(Label(41, 11, 8, 516, 24, "", kHeadingFont));

@@ -199,17 +199,6 @@ void DrawMovingOutline(const Rect& R) {
     }
 }
 
-// The main window's buttons that are shown: a symbol under one could no longer be reached.
-std::vector<Rect> ShownCommandButtons() {
-    std::vector<Rect> shown;
-    for (std::int32_t tag : {900, 910, 920, 930}) {
-        FindMainItem(tag);
-        if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible != 0)
-            shown.push_back(ToolboxGlobals.ItemRect);
-    }
-    return shown;
-}
-
 void MoveLimits() {
     const MoveBounds bounds = MoveLimitsOf(Ped(), Editor().CurrentIndividual);
     Editor().MoveLimitTop = bounds.limitTop;
@@ -331,6 +320,16 @@ void SelectForCut(const Rect& rect) {
 }
 
 }  // namespace
+
+std::vector<Rect> ShownCommandButtons() {
+    std::vector<Rect> shown;
+    for (std::int32_t tag : {900, 910, 920, 930}) {
+        FindMainItem(tag);
+        if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible != 0)
+            shown.push_back(ToolboxGlobals.ItemRect);
+    }
+    return shown;
+}
 
 // ---- marks of an edit ----
 

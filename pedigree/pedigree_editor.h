@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "toolbox/geometry.h"
 
@@ -25,5 +26,9 @@ void DeselectIndividual(std::int32_t individual);
 void MarkStructuralEdit();
 // Frees cut marker 781 or 782.
 void FreeCutMarker(std::int32_t tag);
+
+// The rectangles of the main window's shown command buttons, in its client area: nothing may
+// be put over them, or they could no longer be reached.
+std::vector<Rect> ShownCommandButtons();
 
 }  // namespace tvl

@@ -92,11 +92,6 @@ Point PathListPlace() {
                         {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
 }
 
-bool PathListAt(Point corner) {
-    ToolboxCall(tbGetWindowInfo, kPathList);
-    return ToolboxGlobals.ItemRect.left == corner.h && ToolboxGlobals.ItemRect.top == corner.v;
-}
-
 // The mark frames the letter of the turning point: each position of a row takes 14 pixels of
 // its fixed-pitch text, which starts at 33, and the capital letters of the rows' font stand
 // from 2 to 9 pixels below the row's top.
@@ -160,17 +155,13 @@ void ListComputedPathway(std::int32_t n, bool reversed) {
 
 void PreparePathList() {
     StudyState& study = SharedData.Study;
-    // A list that must stand elsewhere is made anew and placed before it is shown: window
-    // systems put a hidden window that has had a frame a title bar higher when it is moved.
-    if (study.PathListOpen && FindWindow(kPathList) && !PathListAt(PathListPlace()))
-        ToolboxCall(tbDisposeWindow, kPathList);
     if (!study.PathListOpen || !FindWindow(kPathList)) {
         ToolboxCall(tbOpenWindow, -kPathList, 2);
         MakeRows();
         study.PathListOpen = 1;
-        const Point corner = PathListPlace();
-        ToolboxCall(tbMoveWindow, kPathList, 0, corner.v, corner.h);
     }
+    const Point corner = PathListPlace();
+    ToolboxCall(tbMoveWindow, kPathList, 0, corner.v, corner.h);
     // The rows of the new choice are traced ones until a clue fills one.
     SharedData.Pathways.HintedRow.fill(0);
     for (std::int32_t k = 1; k <= kRows; ++k) {

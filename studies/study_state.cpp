@@ -39,9 +39,6 @@ PedigreeData& Ped() {
 StudyState& Study() {
     return SharedData.Study;
 }
-bool InSimulation() {
-    return SharedData.App.SimulationMode == 1;
-}
 bool IsHaploidMale(std::int32_t i) {
     return SharedData.Simulation.HaploDiploidyMode != 0 && Ped().IndividualSex[i] == Male;
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/pedigree_windows.h"
+#include "classlib/form_widgets.h"
 #include "pedigree/pedigree_file_procedures.h"
 #include "pedigree/stored_pedigrees.h"
 #include "startup_fixture.h"
@@ -66,6 +67,34 @@ TEST_F(ChooserTest, LaterChooserOffersCancelAndKeepsThePedigreeOnIt) {
     EXPECT_TRUE(SamePedigree(SharedData.Pedigree, before));
     EXPECT_EQ(SharedData.Pedigree.CousinPedigree, 1);
     for (int i = 1; i <= before.IndividualCount; ++i) EXPECT_TRUE(Shown(320 + i)) << i;
+}
+
+// Without memo 40 the later chooser closes up: its text stands as far above the list, and the
+// window ends as far below its lowest control, as at start-up.
+TEST_F(ChooserTest, LaterChooserClosesUpUnderItsText) {
+    struct Layout {
+        int textToList = 0, belowLowest = 0;
+    };
+    auto measure = [](Layout& layout) {
+        return [&layout](TForm& w) {
+            const TControl* text = Find<TControl>(w, 41);
+            layout.textToList = VisibleList(w)->top() - (text->top() + text->height());
+            int lowest = 0;
+            for (int i = 0; i < w.componentCount(); ++i)
+                if (auto* control = qobject_cast<TControl*>(w.component(i));
+                    control && control->visible())
+                    lowest = std::max(lowest, control->top() + control->height());
+            // The window has no menu bar: its widget is its client area.
+            layout.belowLowest = w.formWidget()->height() - lowest;
+        };
+    };
+    Layout atStartup, later;
+    Script(
+        {{240, PressOk()}, {205, PressOk()}, {300, Inspect(measure(atStartup), ChooseEntry(1))}});
+    ASSERT_TRUE(Start());
+    GetPedigree(Inspect(measure(later), Press(990)));
+    EXPECT_EQ(later.textToList, atStartup.textToList);
+    EXPECT_EQ(later.belowLowest, atStartup.belowLowest);
 }
 
 // A double-click at start-up must not turn a later Cancel into acceptance.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRect>
 #include <deque>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "toolbox/events.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/toolbox_ops.h"
 
 namespace tvl::test {
 
@@ -88,6 +90,29 @@ class FrameTest : public ::testing::Test {
     }
     void SetAllMenuItems(std::initializer_list<int> tags, bool enabled) {
         for (int tag : tags) ToolboxCall(tbMenuItem, 0, tag, 2, enabled ? 1 : 0);
+    }
+
+    // The shown command buttons of the main window that the window's frame covers.
+    std::vector<int> ButtonsUnder(int window) {
+        const TForm* form = FindWindow(window);
+        if (!form) return {};
+        const QRect frame(form->left(), form->top(), form->width(), form->height());
+        std::vector<int> covered;
+        for (int tag : {900, 910, 920, 930}) {
+            if (!Shown(tag)) continue;
+            const TControl* button = Item(tag);
+            const QRect onScreen(main->clientToGlobal(QPoint(button->left(), button->top())),
+                                 QSize(button->width(), button->height()));
+            if (frame.intersects(onScreen)) covered.push_back(tag);
+        }
+        return covered;
+    }
+    // Whether the window's frame lies on the usable screen.
+    bool OnUsableScreen(int window) {
+        const TForm* form = FindWindow(window);
+        return form &&
+               QRect(0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight)
+                   .contains(QRect(form->left(), form->top(), form->width(), form->height()));
     }
 
     // A click on a menu item, as its handler gives it.

@@ -207,5 +207,34 @@ TEST_F(FormListTest, ClientSizeExcludesTheMenuBarAndOuterSizeIncludesIt) {
     EXPECT_EQ(form->top(), 40);
 }
 
+// A window moved while hidden, after it has been shown, lands where a shown one lands: its
+// frame at the place asked, the client area inside the frame.
+TEST_F(FormListTest, HiddenWindowShownBeforeIsMovedLikeAShownOne) {
+    auto* main = new TForm(753);
+    main->show();
+    auto* shown = new TForm(220);
+    auto* hidden = new TForm(221);
+    for (TForm* form : {shown, hidden}) {
+        form->setFloating(true);
+        form->setLeft(40);
+        form->setTop(50);
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    hidden->hide();
+    QCoreApplication::processEvents();
+    for (TForm* form : {shown, hidden}) {
+        form->setLeft(300);
+        form->setTop(200);
+    }
+    hidden->show();
+    QCoreApplication::processEvents();
+    for (TForm* form : {shown, hidden}) {
+        SCOPED_TRACE(form->tag());
+        EXPECT_EQ(QPoint(form->left(), form->top()), QPoint(300, 200));
+    }
+    EXPECT_EQ(hidden->clientToGlobal(QPoint(0, 0)), shown->clientToGlobal(QPoint(0, 0)));
+}
+
 }  // namespace
 }  // namespace tvl

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pedigree_windows.h"
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "study_fixture.h"
@@ -511,7 +512,46 @@ TEST_F(CalculationStudyTest, IndividualsWithManyClosedPathwaysAreRefusedOrConfir
     EXPECT_EQ(SharedData.Study.InbreedingStage, 1);
 }
 
-// ---- where the path list stands ----
+// ---- where the study bar and the path list stand ----
+
+// Set up as the chooser does it, in a main window of the usable screen's size: the study bar
+// leaves the row of command buttons free and stays on the screen.
+TEST_F(CalculationStudyTest, StudyBarLeavesTheCommandButtonsFree) {
+    ToolboxCall(tbShowWindow, 753);
+    ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    struct Case {
+        const char* name;
+        int pedigree;
+        std::vector<int> studies;  // nobody of the multiple-mating pedigree is inbred
+        int lowestTop;             // the child, 7, moved down to this top; 0: as stored
+    };
+    const Case cases[] = {
+        {"first cousins", 1, {910, 920}, 0},
+        {"sib mating", 2, {910, 920}, 0},
+        {"multiple mating", 3, {910}, 0},
+        {"self-fertilisation", 4, {910, 920}, 0},
+        // The largest free area then reaches down to the buttons.
+        {"first cousins' child low", 1, {910, 920}, 480},
+    };
+    for (const Case& c : cases) {
+        SharedData.App.ChooserChoice = c.pedigree;
+        SharedData.App.ProceedFlag = 1;
+        SetUpPedigree(false);
+        if (c.lowestTop) {
+            Rect& box = SharedData.Pedigree.IndividualBox[7];
+            OffsetRect(box, 0, c.lowestTop - box.top);
+            RedrawIndividualSymbols();
+        }
+        for (int study : c.studies) {
+            SCOPED_TRACE(std::string(c.name) + ", button " + std::to_string(study));
+            Click(753, study);
+            ASSERT_TRUE(WindowShown(kStudyBar));
+            EXPECT_EQ(ButtonsUnder(kStudyBar), std::vector<int>{});
+            EXPECT_TRUE(OnUsableScreen(kStudyBar));
+            Click(753, study);
+        }
+    }
+}
 
 TEST_F(CalculationStudyTest, PathListStandsRightOfTheLettersAndOnTheScreen) {
     struct Case {

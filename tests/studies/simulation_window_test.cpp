@@ -472,6 +472,21 @@ TEST_F(SimulationWindowTest, AnswerWindowNextToEachIndividualStaysOnTheScreen) {
     }
 }
 
+// The study bar leaves the main window's buttons free, the study's own Finish among them, and
+// stays on the usable screen.
+TEST_F(SimulationWindowTest, StudyBarLeavesTheCommandButtonsFree) {
+    FillPedigree();
+    for (int study : {910, 920}) {
+        SCOPED_TRACE(study);
+        PressMainButton(study);
+        ASSERT_TRUE(FindWindow(210) && FindWindow(210)->visible());
+        EXPECT_EQ(ButtonsUnder(210), std::vector<int>{});
+        EXPECT_TRUE(OnUsableScreen(210));
+        PressMainButton(study);
+        EXPECT_EQ(FindWindow(210), nullptr);
+    }
+}
+
 // Every text the checks put into the window's labels fits them, wrapped at their width.
 TEST_F(SimulationWindowTest, EveryAnswerTextFitsItsLabel) {
     ToolboxCall(tbOpenWindow, -342, 2);

@@ -97,6 +97,32 @@ TEST_F(SharingTutorialTest, EveryViewShowsItsTitleButtonsAndNumber) {
     EXPECT_EQ(SharedData.Tutorials.TutorialPage, 6);
 }
 
+// In every view the texts and pictures end well above the row of buttons.
+TEST_F(SharingTutorialTest, EveryViewLeavesRoomAboveItsButtons) {
+    constexpr int kRoom = 8;
+    // The buttons and the page number beside them.
+    const std::set<int> row = {960, 970, 980, 990, 1000, 71, 72};
+    std::vector<Step> script;
+    for (int page = 0; page <= 6; ++page) {
+        script.push_back(
+            {page == 6 ? 980 : 1000 - 40 * (page == 0 || page == 2), [page, &row](TForm& form) {
+                 int rowTop = form.clientHeight(), lowest = 0, lowestTag = 0;
+                 for (int tag : VisibleTags(form)) {
+                     const TControl* c = Find(form, tag);
+                     if (row.count(tag)) rowTop = std::min(rowTop, c->top());
+                     if (!row.count(tag) && c->top() + c->height() > lowest) {
+                         lowest = c->top() + c->height();
+                         lowestTag = tag;
+                     }
+                 }
+                 EXPECT_LE(lowest + kRoom, rowTop) << "page " << page << ", item " << lowestTag;
+             }});
+    }
+    Script(script);
+    ChooseMenu(164);
+    EXPECT_EQ(windowsRun.size(), 7u);
+}
+
 TEST_F(SharingTutorialTest, PageTwoShowsTheChoiceAndKeepsItHoweverItEnds) {
     struct Case {
         int useBefore;
