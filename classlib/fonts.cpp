@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <iterator>
 #include <map>
 
 // The resources sit in a static library, so their initialiser must be called by name,
@@ -55,19 +56,36 @@ QFont FamilyFont(int emPixels, bool bold) {
 
 }  // namespace
 
+// The largest glyph size (pixels per em) of the bundled family whose line fits a height,
+// for heights 1 to 48, regular and bold alike; worked out from the font's metrics and held
+// equal to the search by a test, so that start-up loads no font sizes to search them.
+constexpr int kGlyphSizeForLine[] = {0,  1,  2,  2,  3,  4,  6,  7,  7,  8,  9,  10, 11,
+                                     11, 12, 13, 14, 16, 16, 17, 18, 19, 20, 21, 21, 22,
+                                     23, 24, 25, 25, 27, 28, 29, 30, 30, 31, 32, 33, 34,
+                                     35, 35, 36, 38, 39, 40, 40, 41, 42, 43};
+
+int SearchGlyphSizeForLine(int lineHeight, bool bold) {
+    int em = std::max(1, lineHeight);
+    while (em > 1 && QFontMetrics(FamilyFont(em, bold)).height() > lineHeight) --em;
+    return em;
+}
+
+int GlyphSizeForLine(int lineHeight, bool bold) {
+    const int height = std::max(1, lineHeight);
+    if (height < static_cast<int>(std::size(kGlyphSizeForLine))) return kGlyphSizeForLine[height];
+    static std::map<std::pair<int, bool>, int> searched;
+    const auto key = std::make_pair(height, bold);
+    auto found = searched.find(key);
+    if (found == searched.end())
+        found = searched.emplace(key, SearchGlyphSizeForLine(height, bold)).first;
+    return found->second;
+}
+
 // Every program font name ("System", "MS Sans Serif", "Arial") is the bundled family, so
 // layouts do not depend on the machine's fonts or DPI. A size is the height of a line of
 // text, as the class library gives it; the largest glyph size whose line fits is used.
 QFont ProgramFont(const FontSpec& font) {
-    static std::map<std::pair<int, bool>, int> emForHeight;
-    const auto key = std::make_pair(std::max(1, font.pixelSize), font.bold);
-    auto found = emForHeight.find(key);
-    if (found == emForHeight.end()) {
-        int em = key.first;
-        while (em > 1 && QFontMetrics(FamilyFont(em, font.bold)).height() > key.first) --em;
-        found = emForHeight.emplace(key, em).first;
-    }
-    return FamilyFont(found->second, font.bold);
+    return FamilyFont(GlyphSizeForLine(font.pixelSize, font.bold), font.bold);
 }
 
 int TextWidth(const FontSpec& font, const std::string& text) {

@@ -13,6 +13,11 @@ bool LoadBundledFonts();
 QString BundledFamily();
 // A font of the bundled family at a fixed pixel size, without antialiasing.
 QFont ProgramFont(const FontSpec& font);
+// The largest glyph size of the bundled family whose line fits the height: from a table
+// for the usual heights, else searched.
+int GlyphSizeForLine(int lineHeight, bool bold);
+// The same, searched through the font's metrics.
+int SearchGlyphSizeForLine(int lineHeight, bool bold);
 // Width in pixels of a text in a font.
 int TextWidth(const FontSpec& font, const std::string& text);
 // Height in pixels of a line of text in a font.
