@@ -108,7 +108,9 @@ class Program {
         InitSharedData();
         InstallCommandDispatcher();
         // The coancestry question on a pair with many pathways goes on to the study.
-        TestSeams().modalResponder = [](TForm& form) { return form.tag() == 335 ? mrCancel : mrOk; };
+        TestSeams().modalResponder = [](TForm& form) {
+            return form.tag() == 335 ? mrCancel : mrOk;
+        };
         TestSeams().exitHook = [](int) {};
         TestSeams().alertSink = [](AlertKind, const std::string&) {};
         for (int tag = 322; tag <= 360; ++tag) {
