@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 
 #include "classlib/application.h"
@@ -359,6 +360,7 @@ QImage& TForm::overlay() {
         resized.fill(Qt::transparent);
         if (!overlay_.isNull()) {
             QPainter painter(&resized);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, overlay_);
         }
         overlay_ = resized;
@@ -366,13 +368,37 @@ QImage& TForm::overlay() {
     return overlay_;
 }
 
+void TForm::overlayChanged(const QRect& area, bool opaque) {
+    const QRect touched = area.normalized() & overlay_.rect();
+    if (touched.isEmpty()) return;
+    overlayUsed_ |= touched;
+    if (opaque) overlayOpaque_ |= touched;
+    overlayPending_ |= touched;
+    if (widget_) widget_->surface()->update(overlayPending_);
+}
+
 void TForm::overlayChanged() {
-    if (widget_) widget_->surface()->update();
+    overlayChanged(overlay_.rect());
 }
 
 void TForm::clearOverlay() {
-    if (!overlay_.isNull()) overlay_.fill(Qt::transparent);
-    overlayChanged();
+    if (overlay_.isNull()) return;
+    if (widget_ && !overlayUsed_.isEmpty()) widget_->surface()->update(overlayUsed_);
+    overlay_ = QImage();
+    overlayUsed_ = QRect();
+    overlayPending_ = QRect();
+    overlayOpaque_ = QRegion();
+}
+
+QRegion TForm::belowOverlay(const QRegion& region) const {
+    return overlayOpaque_.isEmpty() ? region : region - overlayOpaque_;
+}
+
+void TForm::paintOverlay(QPainter& painter, const QRegion& region) const {
+    overlayPending_ = QRect();
+    if (overlay_.isNull() || overlayUsed_.isEmpty()) return;
+    for (const QRect& part : region& overlayUsed_)
+        painter.drawImage(part.topLeft(), overlay_, part);
 }
 
 QImage TForm::grabClient() {

@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QMargins>
 #include <QPointer>
+#include <QRegion>
 #include <functional>
 #include <memory>
 
 #include "classlib/component.h"
 
 class QEventLoop;
+class QPainter;
 #include <vector>
 
 namespace tvl {
@@ -100,10 +102,21 @@ class TForm : public QObject {
     // Schedules a repaint of the whole client area; with repaintPaintBoxes the paint boxes
     // are cleared and their handlers run as for a repaint that the program causes.
     void invalidate(bool repaintPaintBoxes = false);
-    // The overlay: window-level copies drawn above the windowless controls (ARGB, client size).
+    // The overlay: window-level copies drawn above the windowless controls (ARGB, client
+    // size), created when something is first drawn on it.
     QImage& overlay();
+    bool hasOverlay() const { return !overlay_.isNull(); }
+    // Repaints the part of the client area whose overlay pixels were drawn on; opaque: every
+    // pixel of the area is now opaque, so what lies below need not be painted there.
+    void overlayChanged(const QRect& area, bool opaque = false);
     void overlayChanged();
+    // Gives the drawn part of the client area back to the controls and frees the overlay.
     void clearOverlay();
+    // The part of the region that the overlay does not cover with opaque pixels: the part
+    // where the fill and the controls show.
+    QRegion belowOverlay(const QRegion& region) const;
+    // Paints the overlay's drawn pixels that lie in the region.
+    void paintOverlay(QPainter& painter, const QRegion& region) const;
     // The composed client area as it shows (controls and overlay), RGB32.
     QImage grabClient();
 
@@ -148,6 +161,12 @@ class TForm : public QObject {
     QColor color_ = Qt::white;
     FontSpec font_;
     QImage overlay_;
+    // The part of the overlay drawn on since it was last cleared.
+    QRect overlayUsed_;
+    // The area changed since the last paint: the changes of a drag step are repainted as
+    // one rectangle, which the painter fills and blends on its fast paths.
+    mutable QRect overlayPending_;
+    QRegion overlayOpaque_;
     QImage icon_;
 };
 

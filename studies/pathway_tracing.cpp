@@ -2,6 +2,8 @@
 #include "studies/pathway_tracing.h"
 
 #include "app/command_menus.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_drawing.h"
@@ -209,8 +211,11 @@ void FollowPointer() {
     PathwayTables& tables = Tables();
     BeginMouseLoop();
     while (MouseLoopGoesOn()) {
-        // Makes the main window current, so that GetMouse gives main-window coordinates.
-        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, DrawingAreaItem);
+        // Makes the main window current, so that GetMouse gives main-window coordinates; the
+        // drawing area is searched for only when a handler that ran in between made another item
+        // current, not at every turn.
+        if (!CurrentItemIs(ToolboxProgram.MainWindowId, DrawingAreaItem))
+            ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, DrawingAreaItem);
         Point where;
         GetMouse(where);
         const std::int32_t c = tables.CurrentPathway[tables.CurrentPathLength];
