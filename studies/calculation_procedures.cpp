@@ -27,6 +27,10 @@ void FindDescentPathways() {
     FindDescentPathways(SharedData.Pedigree, SharedData.Study, SharedData.Pathways);
 }
 
+void FindDescentPathways(int stopPast) {
+    FindDescentPathways(SharedData.Pedigree, SharedData.Study, SharedData.Pathways, stopPast);
+}
+
 int HaploPathwayFactor(int n) {
     return HaploPathwayFactor(SharedData.Pedigree, SharedData.Pathways.AllPathways.Items[n]);
 }

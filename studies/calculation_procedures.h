@@ -6,6 +6,8 @@ namespace tvl {
 void ClearPathwayTables();
 void FindAncestorLines();
 void FindDescentPathways();
+// Ends the search at the first pathway past stopPast (cnumpaths is then stopPast + 1).
+void FindDescentPathways(int stopPast);
 
 // n: a computed pathway, 1..cnumpaths.
 int HaploPathwayFactor(int n);

@@ -118,7 +118,7 @@ class DescentSearch {
     DescentSearch(const StudyState& study, PathwayTables& tables)
         : study_(study), tables_(tables), all_(tables.AllPathways) {}
 
-    void Run() {
+    void Run(int stopPast) {
         tables_.cnumpaths = 0;
         ForgetFoundPathways(all_);
         const int count1 = tables_.AncestorLineCount[1], count2 = tables_.AncestorLineCount[2];
@@ -135,6 +135,7 @@ class DescentSearch {
                 else
                     meets ? BuildPairPathwayAtMeeting() : BuildPairPathway();
                 DropRepeatedPathway();
+                if (tables_.cnumpaths > stopPast) return;
             }
         }
     }
@@ -254,8 +255,9 @@ void FindAncestorLines(const PedigreeData& pedigree, const StudyState& study,
     FindLinesOf(pedigree, 2, second, tables);
 }
 
-void FindDescentPathways(const PedigreeData&, const StudyState& study, PathwayTables& tables) {
-    DescentSearch(study, tables).Run();
+void FindDescentPathways(const PedigreeData&, const StudyState& study, PathwayTables& tables,
+                         int stopPast) {
+    DescentSearch(study, tables).Run(stopPast);
 }
 
 }  // namespace tvl

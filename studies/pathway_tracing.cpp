@@ -58,11 +58,12 @@ void PauseOnPrompt(std::int32_t ticks) {
 
 // ---- choosing ----
 
-// Steps after the pair is known to go on: the finder and the limits on its pathways.
+// Steps after the pair is known to go on: the finder and the limits on its pathways. A pair
+// past the limit is refused as soon as the finder has found one pathway too many.
 void TestPairPathways() {
     StudyState& study = Study();
     FindAncestorLines();
-    FindDescentPathways();
+    FindDescentPathways(kMostPathways);
     const std::int32_t count = Tables().cnumpaths;
     if (count == 0) {
         ShowStudyPrompt(312, 35);

@@ -191,6 +191,34 @@ TEST(PathwayTables, PairWithMoreThan256PathwaysKeepsTheTrueCountAndFirst256) {
     }
 }
 
+// Every pair of the dense pedigree: a search stopped past 30 pathways finds exactly what
+// the full search finds up to 30, and past that the first 31 of them and no more.
+TEST(PathwayTables, SearchStoppedPastALimitKeepsTheVerdictAndTheFirstPathways) {
+    Calculation calc(DensePedigree());
+    int refused = 0, kept = 0;
+    for (int p = 1; p <= 32; ++p) {
+        for (int q = p + 1; q <= 32; ++q) {
+            SCOPED_TRACE(std::to_string(p) + " and " + std::to_string(q));
+            calc.FindPair(p, q);
+            const int count = calc.Tables().cnumpaths;
+            const auto full = calc.PathwayList();
+            FindDescentPathways(calc.Pedigree(), calc.Study(), calc.Tables(), 30);
+            if (count <= 30) {
+                EXPECT_EQ(calc.Tables().cnumpaths, count);
+                EXPECT_EQ(calc.PathwayList(), full);
+                if (count > 0) ++kept;
+            } else {
+                EXPECT_EQ(calc.Tables().cnumpaths, 31);
+                EXPECT_EQ(calc.Tables().AllPathways.Count, 31);
+                EXPECT_EQ(calc.PathwayList(), Strings(full.begin(), full.begin() + 31));
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(kept, 0);
+}
+
 TEST(PathwayTables, NoChosenIndividualFindsNothing) {
     Calculation calc(FirstCousinPedigree());
     calc.FindPair(0, 3);

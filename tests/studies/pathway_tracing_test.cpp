@@ -7,6 +7,7 @@
 
 #include "classlib/form.h"
 #include "studies/study_state.h"
+#include "tests/studies/calculation_fixture.h"
 #include "study_fixture.h"
 #include "toolbox/toolbox_ops.h"
 
@@ -80,6 +81,34 @@ TEST_F(StudyTest, PairsWithManyPathwaysAreRefusedOrConfirmed) {
     EXPECT_EQ(Study().PairFirst, 9);
     EXPECT_EQ(Study().PairSecond, 10);
     EXPECT_NE(FindWindow(220), nullptr);
+}
+
+// 30 and 31 of the dense pedigree share thousands of pathways; the pair is refused once
+// the finder has found the 31st.
+TEST_F(StudyTest, PairWithThousandsOfPathwaysIsRefusedWithoutFindingThemAll) {
+    testing::Calculation full(testing::DensePedigree());
+    full.FindPair(30, 31);
+    ASSERT_GT(full.Tables().cnumpaths, 1000);
+
+    Load(1);
+    SharedData.Pedigree = testing::DensePedigree();
+    PedigreeData& ped = SharedData.Pedigree;
+    for (int i = 1; i <= ped.IndividualCount; ++i) {
+        const int row = (i - 1) / 4, column = (i - 1) % 4;
+        ped.IndividualBox[i] =
+            Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column, 47 + 70 * row};
+    }
+    AnalysePedigree();
+    RedrawIndividualSymbols();
+    StartSharing();
+    AnswerModals({990});  // "Continue" in the coancestry question
+    ChoosePair(30, 31);
+    EXPECT_EQ(Tables().cnumpaths, 31);
+    EXPECT_EQ(Tables().AllPathways.Count, 31);
+    EXPECT_EQ(Study().SharingStage, 1);
+    EXPECT_EQ(Study().PairFirst, 0);
+    EXPECT_EQ(Prompt(), kFirstPrompt);
+    EXPECT_EQ(FindWindow(220), nullptr);
 }
 
 TEST_F(StudyTest, GoingBackFromTheCoancestryQuestionTestsNothing) {
