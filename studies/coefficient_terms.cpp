@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "studies/pathway_finder.h"
@@ -78,6 +79,31 @@ Array1<int, MaxIndividuals> ParentsFirstOrder(const PedigreeData& pedigree) {
         order[r] = pick;
     }
     return order;
+}
+
+// ---- related parents ----
+
+using AncestorSet = std::uint64_t;
+
+// Each individual with all its ancestors, as bits 1..n. Repeated until nothing changes, so
+// that any order of the individuals gives the full sets.
+Array1<AncestorSet, MaxIndividuals> AncestorSets(const PedigreeData& pedigree) {
+    const int n = pedigree.IndividualCount;
+    Array1<AncestorSet, MaxIndividuals> sets;
+    for (int who = 1; who <= n; ++who) sets[who] = AncestorSet{1} << who;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int who = 1; who <= n; ++who) {
+            AncestorSet set = sets[who];
+            for (int slot = 1; slot <= 2; ++slot)
+                if (int parent = ParentOf(pedigree, who, slot); parent != 0) set |= sets[parent];
+            if (set != sets[who]) {
+                sets[who] = set;
+                changed = true;
+            }
+        }
+    }
+    return sets;
 }
 
 // ---- terms of one pathway ----
@@ -171,6 +197,12 @@ void ComputeInbreedingTerms(PedigreeData& pedigree, StudyState& study, PathwayTa
     const byte savedStudyIsInbreeding = study.StudyIsInbreeding;
     study.StudyIsInbreeding = 1;
     const auto order = ParentsFirstOrder(pedigree);
+    const auto ancestors = AncestorSets(pedigree);
+    // Parents without a common ancestor (each counting among its own) have no closed pathway,
+    // so the finder runs only for the offspring of related parents. The last individual
+    // it would have run for is searched at the end all the same, so that the tables are left
+    // holding its lines.
+    bool lastSkipped = false;
     for (int r = 1; r <= pedigree.IndividualCount; ++r) {
         int x = order[r];
         TermRow& row = terms.InbreedingTerms[x];
@@ -180,12 +212,22 @@ void ComputeInbreedingTerms(PedigreeData& pedigree, StudyState& study, PathwayTa
         row.fill(0);
         if (!HasBothParents(pedigree, x)) continue;
         study.InbreedingIndividual = x;
+        lastSkipped =
+            (ancestors[ParentOf(pedigree, x, 1)] & ancestors[ParentOf(pedigree, x, 2)]) == 0;
+        if (lastSkipped) {
+            pedigree.ClosedPathwayCount[x] = 0;
+            continue;
+        }
         FindAncestorLines(pedigree, study, tables);
         FindDescentPathways(pedigree, study, tables);
         pedigree.ClosedPathwayCount[x] = tables.cnumpaths;
         for (int j = 1; j <= StoredFoundCount(tables); ++j)
             AddClosedPathwayTerms(pedigree, tables.AllPathways.Items[j], terms, haploDiploid, row);
         if (tables.cnumpaths > 0) pedigree.IsInbred[x] = 1;
+    }
+    if (lastSkipped) {
+        FindAncestorLines(pedigree, study, tables);
+        FindDescentPathways(pedigree, study, tables);
     }
     study.StudyIsInbreeding = savedStudyIsInbreeding;
 }

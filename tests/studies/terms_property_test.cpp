@@ -294,3 +294,41 @@ TEST(AncestorLinesAgainstChoiceVectors, SameLinesInTheSameOrder) {
         }
     }
 }
+
+// The finder runs only for the offspring of related parents. For every individual with both
+// parents, the finder run on its own gives the count and the flag that the rows' computation
+// left, and finds nothing wherever the row is all zero; the tables are left holding the lines
+// of the last individual searched, as if every one had been.
+TEST(InbreedingRowsAgainstTheFinder, CountsFlagsAndZeroRowsOfEveryIndividual) {
+    for (bool haplo : {false, true}) {
+        Dice dice(haplo ? 31 : 30);
+        int lastWithoutPathways = 0;
+        for (int trial = 0; trial < 150; ++trial) {
+            PedigreeData pedigree = RandomPedigree(dice);
+            const int n = pedigree.IndividualCount;
+            Calculation calc(pedigree);
+            calc.ComputeInbreeding(haplo);
+            const int last = calc.Study().InbreedingIndividual;
+            const PathwayTables& t = calc.Tables();
+            const auto lineCounts = t.AncestorLineCount;
+            const int pathwaysLeft = t.cnumpaths;
+            std::vector<TermRow> rows;
+            for (int x = 1; x <= n; ++x) rows.push_back(calc.Row(x));
+            for (int x = 1; x <= n; ++x) {
+                if (pedigree.IndividualParents[x][1] == 0 || pedigree.IndividualParents[x][2] == 0)
+                    continue;
+                calc.FindClosed(x);
+                SCOPED_TRACE("individual " + std::to_string(x) + " in " + Describe(pedigree));
+                ASSERT_EQ(calc.Pedigree().ClosedPathwayCount[x], t.cnumpaths);
+                ASSERT_EQ(calc.Pedigree().IsInbred[x], t.cnumpaths > 0 ? 1 : 0);
+                if (t.cnumpaths == 0) ASSERT_EQ(rows[x - 1], TermRow{});
+                if (x == last) {
+                    ASSERT_EQ(t.AncestorLineCount, lineCounts);
+                    ASSERT_EQ(t.cnumpaths, pathwaysLeft);
+                    lastWithoutPathways += t.cnumpaths == 0;
+                }
+            }
+        }
+        EXPECT_GT(lastWithoutPathways, 0);
+    }
+}
