@@ -146,29 +146,38 @@ bool ZeroDenominatorWrong(const PairAnswerInput& in, double p2) {
     return true;
 }
 
-void JudgePairExpected(const PairAnswerInput& in, AnswerVerdict& v) {
-    const ExpectedFraction e = ExpectedFractionOf(in.pairTerms, !in.coancestry);
-    const double p3 = in.entries[3], p4 = in.entries[4];
-    const bool right = p4 > 0 && Within(p3 / p4, e.value, PairTolerance);
-    if (right && e.num > 0) {
+// The verdict on the expected fraction, alike for pairs and individuals: `right` when the
+// entered fraction has the expected value; a right zero is marked only over a denominator that
+// `denominatorFits`; nothing entered and nothing expected gets the note on unrelated individuals.
+void JudgeExpectedFraction(AnswerVerdict& v, const ExpectedFraction& x, bool right,
+                           bool denominatorFits, bool entered, bool founder) {
+    if (right && x.num > 0) {
         v.expectedMark = 63;
         v.note = 6;
     } else if (right) {
-        if (WholeNumberUpTo255(p4)) {
+        if (denominatorFits) {
             v.expectedMark = 63;
         } else {
             v.note = 15;
             v.showQuery = true;
         }
-    } else if (p3 != 0 || p4 != 0) {
+    } else if (entered) {
         v.expectedMark = 64;
         v.showComputerExpected = true;
-        v.expectedNum = e.num;
-        v.showExpectedDen = e.num > 0;
-        v.expectedDen = e.den;
-    } else if (e.num == 0) {
-        v.note = in.founderInPair ? 13 : 12;
+        v.expectedNum = x.num;
+        v.showExpectedDen = x.num > 0;
+        v.expectedDen = x.den;
+    } else if (x.num == 0) {
+        v.note = founder ? 13 : 12;
     }
+}
+
+void JudgePairExpected(const PairAnswerInput& in, AnswerVerdict& v) {
+    const ExpectedFraction e = ExpectedFractionOf(in.pairTerms, !in.coancestry);
+    const double p3 = in.entries[3], p4 = in.entries[4];
+    const bool right = p4 > 0 && Within(p3 / p4, e.value, PairTolerance);
+    JudgeExpectedFraction(v, e, right, WholeNumberUpTo255(p4), p3 != 0 || p4 != 0,
+                          in.founderInPair);
 }
 
 }  // namespace
@@ -272,25 +281,7 @@ AnswerVerdict JudgeInbreedingAnswer(const InbreedingAnswerInput& in) {
 
     const ExpectedFraction x = ExpectedFractionOf(in.inbreedingTerms, false);
     const bool right = e[4] > 0 && Within(static_cast<double>(e[3]) / e[4], x.value, t);
-    if (right && x.num > 0) {
-        v.expectedMark = 63;
-        v.note = 6;
-    } else if (right) {
-        if (PowerOfTwoUpTo64(e[4])) {
-            v.expectedMark = 63;
-        } else {
-            v.note = 15;
-            v.showQuery = true;
-        }
-    } else if (e[3] != 0 || e[4] != 0) {
-        v.expectedMark = 64;
-        v.showComputerExpected = true;
-        v.expectedNum = x.num;
-        v.showExpectedDen = x.num > 0;
-        v.expectedDen = x.den;
-    } else if (x.num == 0) {
-        v.note = in.founder ? 13 : 12;
-    }
+    JudgeExpectedFraction(v, x, right, PowerOfTwoUpTo64(e[4]), e[3] != 0 || e[4] != 0, in.founder);
     return v;
 }
 
