@@ -139,9 +139,11 @@ void TApplication::processMessages() {
 }
 
 void TApplication::waitForMessages(int milliseconds) {
-    QTimer wakeUp;
-    wakeUp.setSingleShot(true);
-    wakeUp.start(std::max(0, milliseconds));
+    if (!wakeUp_) {
+        wakeUp_ = new QTimer(QCoreApplication::instance());
+        wakeUp_->setSingleShot(true);
+    }
+    wakeUp_->start(std::max(0, milliseconds));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

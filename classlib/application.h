@@ -8,6 +8,8 @@
 
 #include "classlib/seams.h"
 
+class QTimer;
+
 namespace tvl {
 
 class TForm;
@@ -61,6 +63,8 @@ class TApplication {
     CursorShape cursor_ = CursorShape::Arrow;
     std::vector<QImage> customCursors_;
     std::vector<QPoint> customCursorHotSpots_;
+    // The one wake-up of waitForMessages, restarted at each wait.
+    QTimer* wakeUp_ = nullptr;
 };
 
 // While alive, user input (mouse and keys) is dropped; painting goes on.

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 
 #include "classlib/application.h"
 #include "classlib/form_widgets.h"
@@ -288,6 +289,7 @@ QImage& TForm::overlay() {
         resized.fill(Qt::transparent);
         if (!overlay_.isNull()) {
             QPainter painter(&resized);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, overlay_);
         }
         overlay_ = resized;
@@ -295,13 +297,27 @@ QImage& TForm::overlay() {
     return overlay_;
 }
 
+void TForm::overlayChanged(const QRect& area) {
+    const QRect touched = area.normalized() & overlay_.rect();
+    if (touched.isEmpty()) return;
+    overlayUsed_ |= touched;
+    if (widget_) widget_->surface()->update(touched);
+}
+
 void TForm::overlayChanged() {
-    if (widget_) widget_->surface()->update();
+    overlayChanged(overlay_.rect());
 }
 
 void TForm::clearOverlay() {
-    if (!overlay_.isNull()) overlay_.fill(Qt::transparent);
-    overlayChanged();
+    if (overlay_.isNull()) return;
+    if (widget_ && !overlayUsed_.isEmpty()) widget_->surface()->update(overlayUsed_);
+    overlay_ = QImage();
+    overlayUsed_ = QRect();
+}
+
+void TForm::paintOverlay(QPainter& painter, const QRegion& region) const {
+    if (overlay_.isNull() || overlayUsed_.isEmpty()) return;
+    for (const QRect& part : region & overlayUsed_) painter.drawImage(part.topLeft(), overlay_, part);
 }
 
 QImage TForm::grabClient() {

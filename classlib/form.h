@@ -9,6 +9,8 @@
 #include "classlib/component.h"
 
 class QEventLoop;
+class QPainter;
+class QRegion;
 #include <vector>
 
 namespace tvl {
@@ -94,10 +96,17 @@ class TForm : public QObject {
     // Schedules a repaint of the whole client area; with repaintPaintBoxes the paint boxes
     // are cleared and their handlers run as for a repaint that the program causes.
     void invalidate(bool repaintPaintBoxes = false);
-    // The overlay: window-level copies drawn above the windowless controls (ARGB, client size).
+    // The overlay: window-level copies drawn above the windowless controls (ARGB, client
+    // size), created when something is first drawn on it.
     QImage& overlay();
+    bool hasOverlay() const { return !overlay_.isNull(); }
+    // Repaints the part of the client area whose overlay pixels were drawn on.
+    void overlayChanged(const QRect& area);
     void overlayChanged();
+    // Gives the drawn part of the client area back to the controls and frees the overlay.
     void clearOverlay();
+    // Paints the overlay's drawn pixels that lie in the region.
+    void paintOverlay(QPainter& painter, const QRegion& region) const;
     // The composed client area as it shows (controls and overlay), RGB32.
     QImage grabClient();
 
@@ -134,6 +143,8 @@ class TForm : public QObject {
     QColor color_ = Qt::white;
     FontSpec font_;
     QImage overlay_;
+    // The part of the overlay drawn on since it was last cleared.
+    QRect overlayUsed_;
     QImage icon_;
 };
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "classlib/graphic_controls.h"
@@ -23,10 +24,12 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 
 // ---- windowless controls of one container ----
 
-void WindowlessHost::paintControls(QPainter& painter) {
+void WindowlessHost::paintControls(QPainter& painter, const QRegion& region) {
     if (!form_) return;
-    for (TControl* control : form_->windowlessIn(panel_)) {
-        if (!control->visible()) continue;
+    for (int i = 0; form_ && i < form_->componentCount(); ++i) {
+        auto* control = qobject_cast<TControl*>(form_->component(i));
+        if (!control || control->windowed() || control->parentPanel() != panel_) continue;
+        if (!control->visible() || !region.intersects(control->bounds())) continue;
         painter.save();
         painter.setClipRect(control->bounds());
         control->paint(painter);
@@ -119,12 +122,15 @@ ClientSurface::ClientSurface(TForm* form, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientSurface::paintEvent(QPaintEvent*) {
+// Only the asked region is painted: the fill, the controls that meet it and that part of
+// the overlay, so that a drag step costs the few pixels it changed.
+void ClientSurface::paintEvent(QPaintEvent* event) {
     if (!form_) return;
+    const QRegion& region = event->region();
     QPainter painter(this);
-    painter.fillRect(rect(), form_->color());
-    host_.paintControls(painter);
-    if (form_ && !form_->overlay().isNull()) painter.drawImage(0, 0, form_->overlay());
+    for (const QRect& part : region) painter.fillRect(part, form_->color());
+    host_.paintControls(painter, region);
+    if (form_) form_->paintOverlay(painter, region);
 }
 
 void ClientSurface::mousePressEvent(QMouseEvent* event) {
@@ -211,11 +217,12 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
         QColor background = panel_ ? panel_->color() : QColor();
         if (!background.isValid() && panel_ && panel_->owner())
             background = panel_->owner()->color();
-        painter.fillRect(rect(), background.isValid() ? background : QColor(Qt::white));
+        const QColor fill = background.isValid() ? background : QColor(Qt::white);
+        for (const QRect& part : event->region()) painter.fillRect(part, fill);
     }
     QFrame::paintEvent(event);
     QPainter painter(this);
-    host_.paintControls(painter);
+    host_.paintControls(painter, event->region());
 }
 
 void PanelWidget::mousePressEvent(QMouseEvent* event) {

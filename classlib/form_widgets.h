@@ -15,7 +15,8 @@ namespace tvl {
 class WindowlessHost {
   public:
     WindowlessHost(TForm* form, TPanel* panel) : form_(form), panel_(panel) {}
-    void paintControls(QPainter& painter);
+    // Paints the visible controls that meet the region, each clipped to its bounds.
+    void paintControls(QPainter& painter, const QRegion& region);
     void mousePress(QWidget* host, QMouseEvent* event);
     void mouseRelease(QWidget* host, QMouseEvent* event);
     void mouseDoubleClick(QWidget* host, QMouseEvent* event);

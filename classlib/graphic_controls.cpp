@@ -2,6 +2,8 @@
 #include "classlib/graphic_controls.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 
 #include "classlib/fonts.h"
 #include "classlib/form.h"
@@ -25,6 +27,8 @@ QColor ContainerColour(const TControl& control) {
 
 Tlabelp::Tlabelp(TForm* owner) : TControl(owner) {}
 
+Tlabelp::~Tlabelp() = default;
+
 void Tlabelp::setTransparent(bool on) {
     transparent_ = on;
     invalidate();
@@ -37,6 +41,7 @@ void Tlabelp::setAutoSize(bool on) {
 
 void Tlabelp::setWordWrap(bool on) {
     wordWrap_ = on;
+    layout_.reset();
     fitToText();
 }
 
@@ -46,7 +51,12 @@ void Tlabelp::setAlignment(TextAlignment alignment) {
 }
 
 void Tlabelp::appearanceChanged() {
+    layout_.reset();
     fitToText();
+}
+
+void Tlabelp::boundsChanged() {
+    if (wordWrap_ && width() != layoutWidth_) layout_.reset();
 }
 
 // An auto-sized label takes the size of its caption; with word wrap only its height.
@@ -64,17 +74,50 @@ void Tlabelp::fitToText() {
     }
 }
 
+// Lines are laid out as the painter lays out a text in a rectangle: new lines break, wrapped
+// lines break at the rectangle's width, each line starts on a whole pixel below the last.
+const QTextLayout& Tlabelp::laidOut(const QFont& font, QPaintDevice* device) {
+    const int width = wordWrap_ ? std::max(0, this->width()) : -1;
+    if (layout_ && layoutFont_ == font && layoutWidth_ == width) return *layout_;
+    QString text = QString::fromStdString(caption());
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout_ = std::make_unique<QTextLayout>(text, font, device);
+    layoutFont_ = font;
+    layoutWidth_ = width;
+    QTextOption option;
+    option.setWrapMode(wordWrap_ ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+    const qreal leading = QFontMetricsF(font, device).leading();
+    const qreal lineWidth = wordWrap_ ? qreal(width) : qreal(0x01000000);
+    qreal height = -leading;
+    layout_->beginLayout();
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    layout_->endLayout();
+    return *layout_;
+}
+
 void Tlabelp::paint(QPainter& painter) {
     if (!transparent_)
         painter.fillRect(bounds(), color().isValid() ? color() : ContainerColour(*this));
-    painter.setFont(ProgramFont(font()));
+    const QFont font = ProgramFont(this->font());
+    painter.setFont(font);
     painter.setPen(enabled() ? fontColor() : QColor(Qt::gray));
-    int flags = Qt::AlignTop;
-    flags |= alignment_ == TextAlignment::Right    ? Qt::AlignRight
-             : alignment_ == TextAlignment::Center ? Qt::AlignHCenter
-                                                   : Qt::AlignLeft;
-    if (wordWrap_) flags |= Qt::TextWordWrap;
-    painter.drawText(bounds(), flags, QString::fromStdString(caption()));
+    const QTextLayout& layout = laidOut(font, painter.device());
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        qreal offset = 0;
+        if (alignment_ == TextAlignment::Right)
+            offset = width() - line.horizontalAdvance();
+        else if (alignment_ == TextAlignment::Center)
+            offset = (width() - line.horizontalAdvance()) / 2;
+        line.draw(&painter, QPointF(left() + offset, top()));
+    }
 }
 
 // ---- image ----
@@ -104,18 +147,24 @@ void TImage::setTransparent(bool on) {
     invalidate();
 }
 
+// Any drawing on the picture changes its cache key, so the keyed copy is made again only
+// after the picture changed.
+const QImage& TImage::keyedPicture() {
+    if (keyedFrom_ == picture_.cacheKey() && !keyed_.isNull()) return keyed_;
+    const QRgb key = picture_.pixel(0, picture_.height() - 1);
+    keyed_ = picture_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed_.scanLine(y));
+        for (int x = 0; x < keyed_.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
+    }
+    keyedFrom_ = picture_.cacheKey();
+    return keyed_;
+}
+
 void TImage::paint(QPainter& painter) {
     if (picture_.isNull()) return;
-    QImage shown = picture_;
-    if (transparent_) {
-        const QRgb key = picture_.pixel(0, picture_.height() - 1);
-        shown = picture_.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < shown.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-            for (int x = 0; x < shown.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
-        }
-    }
+    const QImage& shown = transparent_ ? keyedPicture() : picture_;
     if (stretch_)
         painter.drawImage(bounds(), shown);
     else

@@ -4,9 +4,14 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QFont>
 #include <QPen>
+#include <memory>
 
 #include "classlib/component.h"
+
+class QTextLayout;
+class QPaintDevice;
 
 namespace tvl {
 
@@ -17,6 +22,7 @@ class Tlabelp : public TControl {
     Q_OBJECT
   public:
     explicit Tlabelp(TForm* owner);
+    ~Tlabelp() override;
     ComponentClass componentClass() const override { return ComponentClass::Label; }
 
     int resID = 0;
@@ -37,9 +43,15 @@ class Tlabelp : public TControl {
 
   protected:
     void appearanceChanged() override;
+    void boundsChanged() override;
 
   private:
     void fitToText();
+    // The caption laid out in lines, kept until the text, the font or the width changes.
+    const QTextLayout& laidOut(const QFont& font, QPaintDevice* device);
+    std::unique_ptr<QTextLayout> layout_;
+    QFont layoutFont_;
+    int layoutWidth_ = -1;
     bool transparent_ = false;
     bool autoSize_ = true;
     bool wordWrap_ = false;
@@ -66,7 +78,11 @@ class TImage : public TControl {
     void paint(QPainter&) override;
 
   private:
+    // The picture with its key colour made transparent, kept until the picture changes.
+    const QImage& keyedPicture();
     QImage picture_;
+    QImage keyed_;
+    qint64 keyedFrom_ = 0;
     bool stretch_ = false;
     bool transparent_ = false;
 };

@@ -26,20 +26,28 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Font, font colour and background colour of a control applied to its widget.
+// Font, font colour and background colour of a control applied to its widget. A control in
+// the default colours keeps the shared palette: the style caches its pictures per palette,
+// so a palette of its own for every control would fill that cache window by window.
 void ApplyLook(TControl& control, QPalette::ColorRole textRole) {
     QWidget* widget = control.widget();
     if (!widget) return;
     widget->setFont(ProgramFont(control.font()));
+    if (widget->testAttribute(Qt::WA_SetPalette)) widget->setPalette(QPalette());
     QPalette palette = widget->palette();
-    palette.setColor(textRole, control.fontColor());
+    bool own = false;
+    if (palette.color(textRole) != control.fontColor()) {
+        palette.setColor(textRole, control.fontColor());
+        own = true;
+    }
     if (control.color().isValid()) {
         palette.setColor(QPalette::Window, control.color());
         palette.setColor(QPalette::Base, control.color());
         palette.setColor(QPalette::Button, control.color());
-        widget->setAutoFillBackground(true);
+        own = true;
     }
-    widget->setPalette(palette);
+    if (control.color().isValid()) widget->setAutoFillBackground(true);
+    if (own) widget->setPalette(palette);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "studies/pathway_tracing.h"
 
 #include "app/command_menus.h"
+#include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/line_geometry.h"
@@ -207,7 +208,10 @@ void FollowPointer() {
     PathwayTables& tables = Tables();
     BeginMouseLoop();
     while (MouseLoopGoesOn()) {
-        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, DrawingAreaItem);
+        // The drawing area is searched for only when a handler that ran in between made
+        // another item current, not at every turn.
+        if (!CurrentItemIs(ToolboxProgram.MainWindowId, DrawingAreaItem))
+            ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, DrawingAreaItem);
         Point where;
         GetMouse(where);
         const std::int32_t c = tables.CurrentPathway[tables.CurrentPathLength];

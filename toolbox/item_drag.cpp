@@ -113,7 +113,8 @@ void MoveDragSprite(TForm& window, const QImage& background, const QImage& keyed
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.drawImage(current.topLeft(), keyedSprite);
     }
-    window.overlayChanged();
+    if (!previous.isEmpty()) window.overlayChanged(previous);
+    window.overlayChanged(QRect(current.topLeft(), keyedSprite.size()));
 }
 
 // ---- the drag ----

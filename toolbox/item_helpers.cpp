@@ -117,6 +117,11 @@ void SetItemTitle(std::int32_t, const std::string& text) {
     }
 }
 
+bool CurrentItemIs(std::int32_t window, std::int32_t tag) {
+    return CurrentWindow && CurrentItem && CurrentWindow->tag() == window &&
+           CurrentItem->tag() == tag && CurrentItem->owner() == CurrentWindow;
+}
+
 std::int32_t GetCtlMax(std::int32_t number) {
     return CurrentItem ? 1 : number;
 }

@@ -37,6 +37,9 @@ void BindItemVariable(std::string* variable, std::int32_t window, std::int32_t i
 // ---- accessors of CurrentItem (the item number is the ItemIndex of the last search) ----
 
 void SetItemTitle(std::int32_t itemNumber, const std::string& text);
+// Whether the last search found the item with this Tag in the window with this id and both
+// are still there, so a loop that knows its item need not search for it again.
+bool CurrentItemIs(std::int32_t window, std::int32_t tag);
 // 1 when there is a CurrentItem, else the number given.
 std::int32_t GetCtlMax(std::int32_t number);
 // 0 when there is a CurrentItem, else the number given.

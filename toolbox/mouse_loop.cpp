@@ -22,9 +22,10 @@ TForm* MainForm() {
     return app.mainForm();
 }
 
-// Paints on the main window's overlay with a pen of the width and colour, without smoothing.
+// Paints on the main window's overlay with a pen of the width and colour, without smoothing;
+// only the area, widened by the pen, is repainted.
 template <class Paint>
-void SketchOnWindow(std::int32_t penWidth, bool black, Paint paint) {
+void SketchOnWindow(QRect area, std::int32_t penWidth, bool black, Paint paint) {
     TForm* window = MainForm();
     if (!window || window->overlay().isNull()) return;
     {
@@ -37,7 +38,8 @@ void SketchOnWindow(std::int32_t penWidth, bool black, Paint paint) {
         painter.setBrush(Qt::NoBrush);
         paint(painter);
     }
-    window->overlayChanged();
+    const int reach = std::max(1, penWidth);
+    window->overlayChanged(area.normalized().adjusted(-reach, -reach, reach, reach));
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ Rect MainClientArea() {
 // ---- drawing over the main window ----
 
 void SketchLine(Point from, Point to, std::int32_t penWidth, bool black) {
-    SketchOnWindow(penWidth, black, [&](QPainter& painter) {
+    SketchOnWindow(QRect(QPoint(from.h, from.v), QPoint(to.h, to.v)), penWidth, black,
+                   [&](QPainter& painter) {
         painter.drawLine(QPoint(from.h, from.v), QPoint(to.h, to.v));
     });
 }
@@ -79,7 +82,7 @@ void SketchFrame(const Rect& r, bool oval, std::int32_t penWidth, bool black) {
     const int half = std::max(1, penWidth) / 2;
     const QRect frame(r.left + half, r.top + half, r.right - r.left - 2 * half,
                       r.bottom - r.top - 2 * half);
-    SketchOnWindow(penWidth, black, [&](QPainter& painter) {
+    SketchOnWindow(frame, penWidth, black, [&](QPainter& painter) {
         if (oval)
             painter.drawEllipse(frame);
         else

@@ -83,7 +83,7 @@ void PutOnWindow(TForm& window, const QRect& dstRect, const QImage& src, const Q
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(dstRect, src.convertToFormat(QImage::Format_RGB32), srcRect);
     }
-    window.overlayChanged();
+    window.overlayChanged(dstRect);
 }
 
 void AndOntoWindow(TForm& window, const QRect& dstRect, const QImage& src, const QRect& srcRect) {

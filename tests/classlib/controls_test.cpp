@@ -5,6 +5,13 @@
 #include "classlib/raster.h"
 #include "classlib/windowed_controls.h"
 #include "classlib_fixture.h"
+#include "shown_pixels.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "classlib/fonts.h"
 
 namespace tvl {
 namespace {
@@ -155,6 +162,131 @@ TEST_F(ControlsTest, OverlayLiesAboveWindowlessControls) {
     EXPECT_EQ(pixelAt(10, 10), 0x00FF00u);
     form->clearOverlay();
     EXPECT_EQ(pixelAt(10, 10), 0xFF0000u);
+}
+
+// Records the regions that a widget is asked to paint.
+class PaintRegions : public QObject {
+  public:
+    explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(ControlsTest, OverlayIsMadeAtTheFirstDrawingAndFreedWhenCleared) {
+    image(1, QRect(0, 0, 50, 50), Qt::red);
+    EXPECT_EQ(test::ShownClient(*form).pixel(10, 10) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_FALSE(form->hasOverlay());
+    form->overlay().setPixel(10, 10, qRgb(0, 255, 0));
+    form->overlayChanged(QRect(10, 10, 1, 1));
+    EXPECT_TRUE(form->hasOverlay());
+    EXPECT_EQ(test::ShownClient(*form).pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
+    form->clearOverlay();
+    EXPECT_FALSE(form->hasOverlay());
+    EXPECT_EQ(test::ShownClient(*form).pixel(10, 10) & 0xFFFFFF, 0xFF0000u);
+}
+
+// A drawing on the overlay repaints the rectangle it touched, and its clearing only the
+// rectangles drawn on since the last one; the rest of the window stays as flushed.
+TEST_F(ControlsTest, OverlayDrawingsRepaintOnlyTheirRectangles) {
+    image(1, QRect(0, 0, 300, 200), Qt::red);
+    test::ShownClient(*form);
+    PaintRegions regions(form->clientWidget());
+    QPainter(&form->overlay()).fillRect(20, 30, 8, 6, Qt::blue);
+    form->overlayChanged(QRect(20, 30, 8, 6));
+    QPainter(&form->overlay()).fillRect(200, 100, 5, 5, Qt::blue);
+    form->overlayChanged(QRect(200, 100, 5, 5));
+    const QImage shown = test::ShownClient(*form);
+    EXPECT_EQ(regions.painted, QRegion(20, 30, 8, 6) | QRegion(200, 100, 5, 5));
+    EXPECT_EQ(shown.pixel(24, 33) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(shown.pixel(202, 102) & 0xFFFFFF, 0x0000FFu);
+    regions.painted = QRegion();
+    form->clearOverlay();
+    const QImage cleared = test::ShownClient(*form);
+    EXPECT_EQ(regions.painted.boundingRect(), QRect(20, 30, 185, 75));
+    EXPECT_EQ(cleared.pixel(24, 33) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(cleared.pixel(202, 102) & 0xFFFFFF, 0xFF0000u);
+}
+
+// A label's lines stand where the painter puts a text laid out in the label's rectangle, also
+// after its caption, width or font changed since it was last painted.
+TEST_F(ControlsTest, LabelTextStandsWhereThePainterLaysItOut) {
+    struct Case {
+        const char* caption;
+        TextAlignment alignment;
+        bool wrap;
+        int width;
+        FontSpec font;
+    };
+    const Case cases[] = {
+        {"Pathways through A", TextAlignment::Left, false, 0, {}},
+        {"Two lines\nof text", TextAlignment::Right, false, 0, {}},
+        {"A caption long enough to wrap onto three lines here", TextAlignment::Left, true, 120,
+         {}},
+        {"Centred and wrapped over lines", TextAlignment::Center, true, 90, {"Arial", 16, true}},
+        {"Right and wrapped over lines", TextAlignment::Right, true, 90, {"System", 15, false}},
+    };
+    auto* label = new Tlabelp(form);
+    label->setAutoSize(false);
+    for (const Case& c : cases) {
+        label->setFont(c.font);
+        label->setWordWrap(c.wrap);
+        label->setAlignment(c.alignment);
+        label->setBounds(10, 10, 200, 70);
+        label->setCaption("stale");
+        test::ShownClient(*form);
+        label->setBounds(10, 10, c.wrap ? c.width : 200, 70);
+        label->setCaption(c.caption);
+        QImage expected(300, 200, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.setFont(ProgramFont(c.font));
+            const int align = c.alignment == TextAlignment::Right    ? Qt::AlignRight
+                              : c.alignment == TextAlignment::Center ? Qt::AlignHCenter
+                                                                     : Qt::AlignLeft;
+            painter.drawText(label->bounds(), Qt::AlignTop | align | (c.wrap ? Qt::TextWordWrap : 0),
+                             QString::fromUtf8(c.caption));
+        }
+        EXPECT_EQ(test::ShownClient(*form), expected) << c.caption;
+    }
+}
+
+TEST_F(ControlsTest, TransparentImageShowsItsPictureAsChanged) {
+    auto* picture = image(1, QRect(10, 10, 20, 20), Qt::white);
+    picture->setTransparent(true);
+    form->setColor(Qt::yellow);
+    QPainter(&picture->picture()).fillRect(0, 0, 5, 5, Qt::blue);
+    picture->changed();
+    QImage shown = test::ShownClient(*form);
+    EXPECT_EQ(shown.pixel(12, 12) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(shown.pixel(20, 20) & 0xFFFFFF, 0xFFFF00u);
+    QPainter(&picture->picture()).fillRect(10, 10, 5, 5, Qt::red);
+    picture->changed();
+    shown = test::ShownClient(*form);
+    EXPECT_EQ(shown.pixel(12, 12) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(shown.pixel(22, 22) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shown.pixel(28, 14) & 0xFFFFFF, 0xFFFF00u);
+}
+
+// Controls in the default colours share one palette, so the style's cached pictures of one
+// window serve the next; a control in colours of its own gets them, and loses them again.
+TEST_F(ControlsTest, ButtonsInDefaultColoursShareOnePalette) {
+    auto* other = new TForm(754);
+    auto* first = new TButton(form);
+    auto* second = new TButton(other);
+    auto* coloured = new TButton(form);
+    coloured->setColor(Qt::yellow);
+    coloured->setFontColor(Qt::red);
+    auto paletteOf = [](TButton* button) { return button->widget()->palette(); };
+    EXPECT_EQ(paletteOf(first).cacheKey(), paletteOf(second).cacheKey());
+    EXPECT_EQ(paletteOf(coloured).color(QPalette::Button), QColor(Qt::yellow));
+    EXPECT_EQ(paletteOf(coloured).color(QPalette::ButtonText), QColor(Qt::red));
+    coloured->setColor(QColor());
+    coloured->setFontColor(first->fontColor());
+    EXPECT_EQ(paletteOf(coloured).cacheKey(), paletteOf(first).cacheKey());
 }
 
 TEST_F(ControlsTest, ListBoxReadsMinusOneWhenTheSelectionIsCleared) {

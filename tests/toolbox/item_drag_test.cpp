@@ -4,6 +4,7 @@
 
 #include "classlib/client_pixels.h"
 #include "services_fixture.h"
+#include "tests/classlib/shown_pixels.h"
 #include "toolbox/toolbox_call.h"
 
 namespace tvl {
@@ -162,6 +163,30 @@ TEST_F(ItemDragTest, WindowChangesOutsideTheSpriteShowDuringTheDrag) {
     Drag(61, 2);
     ASSERT_FALSE(during.isNull());
     EXPECT_EQ(during.pixel(215, 205), qRgb(0, 0, 0));
+}
+
+// At every step the window shows what a full repaint of it would show, and once the item is
+// back at its place the picture is as it was before the drag.
+TEST_F(ItemDragTest, DragAcrossTheWindowLeavesNoTrace) {
+    for (int tag : {61, 62, 63}) {
+        ToolboxCall(tbGetItem, 373, 0, 0, tag);
+        const Rect bounds = BoundsOf(*CurrentItem);
+        const QPoint start(bounds.left + 1, bounds.top + 1);
+        const QImage before = test::ShownClient(*window);
+        script = {{start, true}};
+        for (QPoint step : {QPoint(7, 3), QPoint(40, 55), QPoint(-90, 20), QPoint(130, -60)})
+            script.push_back({script.back().first + step, true});
+        script.push_back({start, true});
+        script.push_back({start, false});
+        int stale = 0;
+        onRead = [&](std::size_t) {
+            if (test::ShownClient(*window) != window->grabClient()) ++stale;
+        };
+        Drag(tag, 2);
+        onRead = nullptr;
+        EXPECT_EQ(stale, 0) << tag;
+        EXPECT_EQ(test::ShownClient(*window), before) << tag;
+    }
 }
 
 TEST_F(ItemDragTest, LoopEndsOnTheMouseUpHandlerOrWhenNoButtonIsDown) {
