@@ -6,6 +6,7 @@
 #include "app/representing_pictures.h"
 #include "app/shared_data.h"
 #include "app/window_placement.h"
+#include "studies/tour.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_ops.h"
 
@@ -109,7 +110,22 @@ void PlaceAnswerWindow() {
         OffsetRect(inClient, -origin.h, -origin.v);
         return OverlapsStudiedIndividuals(inClient);
     };
-    MoveWindowTo(342, AnswerWindowPlace(bounds, overlaps, Screen()));
+    // During the guided tour it keeps clear of the tour bar as well, with room for the frames
+    // that a window not yet shown does not count in its bounds; where that leaves no place, the
+    // tour bar makes way.
+    Rect tourBar;
+    const bool touring = TourBarBounds(tourBar);
+    InsetRect(tourBar, -10, -30);
+    const auto taken = [&](const Rect& R) {
+        Rect common;
+        return overlaps(R) || (touring && SectRect(R, tourBar, common));
+    };
+    Point place = AnswerWindowPlace(bounds, taken, Screen());
+    const int h = bounds.bottom - bounds.top + 10;  // with the margin below that the search keeps
+    if (taken(Rect{place.h, place.v, place.h + bounds.right - bounds.left, place.v + h}))
+        place = AnswerWindowPlace(bounds, overlaps, Screen());
+    MoveWindowTo(342, place);
+    PlaceTourBar();
 }
 
 bool OverlapsStudiedIndividuals(const Rect& R) {

@@ -210,6 +210,13 @@ void DrawBuiltInPedigreePictures(TForm* window) {
     EndPicture(window, 62);
 }
 
+// The guided tour's help: the first-cousin pedigree that the tour walks through.
+void DrawTourHelpPicture(TForm* window) {
+    Sketch s = BeginPicture(window, 61);
+    DrawCousinPedigree(s, 24);
+    EndPicture(window, 61);
+}
+
 void DrawAboutPicture(TForm* window) {
     Sketch s = BeginPicture(window, 61);
     DrawPedigree(s, {{false, 10, 8}, {true, 52, 8}, {true, 10, 54}, {false, 52, 54}},

@@ -11,5 +11,6 @@ void DrawModePictures(TForm* window);
 void DrawInformationPictures(TForm* window);
 void DrawBuiltInPedigreePictures(TForm* window);
 void DrawAboutPicture(TForm* window);
+void DrawTourHelpPicture(TForm* window);
 
 }  // namespace tvl

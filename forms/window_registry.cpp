@@ -9,6 +9,7 @@
 #include "forms/notice_windows.h"
 #include "forms/sharing_tutorial_windows.h"
 #include "forms/study_windows.h"
+#include "forms/tour_windows.h"
 #include "forms/w250.h"
 #include "forms/w753.h"
 #include "toolbox/toolbox_globals.h"
@@ -17,6 +18,7 @@ namespace tvl {
 
 void RegisterWindowDefinitions() {
     RegisterWindow(200, W200Definition);
+    RegisterWindow(203, W203Definition);
     RegisterWindow(204, W204Definition);
     RegisterWindow(205, W205Definition);
     RegisterWindow(210, W210Definition);
@@ -34,6 +36,8 @@ void RegisterWindowDefinitions() {
     RegisterWindow(311, W311Definition);
     RegisterWindow(314, W314Definition);
     RegisterWindow(315, W315Definition);
+    RegisterWindow(329, W329Definition);
+    RegisterWindow(330, W330Definition);
     RegisterWindow(332, W332Definition);
     RegisterWindow(335, W335Definition);
     RegisterWindow(340, W340Definition);

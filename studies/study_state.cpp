@@ -11,6 +11,7 @@
 #include "studies/calculation_procedures.h"
 #include "studies/identity_checks.h"
 #include "studies/tour.h"
+#include "studies/tour_steps.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_ops.h"
@@ -241,8 +242,7 @@ void SimulationFirstIndividual(std::int32_t p) {
 bool TourAcceptsPair(std::int32_t p, std::int32_t q) {
     StudyState& study = Study();
     if (!IsTourRelationship(p, q)) {
-        const bool byMarriage = study.TourRelationship == 5 && p + q == 14;
-        AlertIndString(341, byMarriage ? 3 : 2, 4);
+        AlertIndString(341, TourRefusalIndex(study.TourRelationship, p, q), 4);
         HideMainItem(kSecondMarker);
         DrawPedigreeThumbnail();
         TourPairReset();

@@ -1,31 +1,186 @@
-// The guided tour through relationships and its tour bar 329.
+// The guided tour through relationships: its offer (window 330), its tour bar (window 329) and
+// its help (window 203).
 #include "studies/tour.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/shared_data.h"
+#include "studies/calculation_procedures.h"
+#include "studies/study_state.h"
+#include "studies/tour_place.h"
+#include "studies/tour_steps.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
+#include "toolbox/string_table.h"
+#include "toolbox/time_input.h"
+#include "toolbox/toolbox_ops.h"
 
 namespace tvl {
 
-bool IsTourRelationship(std::int32_t, std::int32_t) {
-    // Filled when the guided tour is built.
+namespace {
+
+constexpr std::int32_t kTourHelp = 203, kTourBar = 329, kTourOffer = 330;
+constexpr std::int32_t kOfferText = 330, kHelpText = 351;
+constexpr std::int32_t kHelpMemo = 41, kOfferMemo = 40;
+constexpr std::int32_t kGuideButton = 980, kCancelButton = 990;
+constexpr std::int32_t kHeading = 444, kCaption = 442, kBackButton = 445, kNextButton = 447;
+constexpr std::int32_t kSharingItem = 143, kGuideItem = 146;
+constexpr std::int32_t kOfferDelayTicks = 30;
+constexpr std::int32_t kStudyBar = 210, kAnswerWindow = 342;
+constexpr std::int32_t kLastCousinChild = 7;
+
+StudyState& Study() {
+    return SharedData.Study;
+}
+
+void EnableTourButton(std::int32_t tag, bool on) {
+    ToolboxCall(on ? tbEnableItem : tbDisableItem, kTourBar, 0, 0, tag);
+}
+
+void ShowStepCaption() {
+    const std::int32_t index = TourCaptionIndex(SharedData.Pedigree, Study().TourRelationship);
+    SetItemIndString(340, index, kTourBar, kCaption);
+}
+
+// Beside individual 7, the first cousins' child, as long as that covers no individual and no
+// other floating window; the pair under study and the windows come first where not everything
+// can be kept clear. The boxes are in the main window's client area, the bar's place on the
+// screen.
+void PlaceTourBarClear() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    const StudyState& study = Study();
+    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
+    const auto onScreen = [origin](Rect box) {
+        OffsetRect(box, origin.h, origin.v);
+        return box;
+    };
+    std::vector<Rect> mustAvoid, ratherAvoid;
+    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
+        const bool studied = i == study.PairFirst || i == study.PairSecond;
+        (studied ? mustAvoid : ratherAvoid).push_back(KeepClearArea(onScreen(ped.IndividualBox[i])));
+    }
+    for (std::int32_t window : {kStudyBar, kAnswerWindow}) {
+        if (!FindWindow(window)) continue;
+        ToolboxCall(tbGetWindowInfo, window);
+        Rect bounds = ToolboxGlobals.ItemRect;
+        // A window not shown yet does not count its frame in its bounds.
+        InsetRect(bounds, -10, -30);
+        mustAvoid.push_back(bounds);
+    }
+    ToolboxCall(tbGetWindowInfo, kTourBar);
+    const Rect bounds = ToolboxGlobals.ItemRect;
+    const Rect box = onScreen(ped.IndividualBox[std::min(kLastCousinChild, ped.IndividualCount)]);
+    const Point wanted{box.left - 40, box.top - 10};
+    const UsableScreen screen{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight};
+    const Point corner = TourBarPlace(wanted, bounds.right - bounds.left,
+                                      bounds.bottom - bounds.top, mustAvoid, ratherAvoid, screen);
+    ToolboxCall(tbMoveWindow, kTourBar, 0, corner.v, corner.h);
+}
+
+void OpenTourBar() {
+    ToolboxCall(tbOpenWindow, -kTourBar, 2);
+    PlaceTourBarClear();
+    ToolboxGlobals.TheFileName = GetIndString(201, 21);
+    ToolboxCall(tbSetWTitle);
+    SetItemIndString(341, 1, kTourBar, kHeading);
+    ShowStepCaption();
+    EnableTourButton(kBackButton, false);
+    EnableTourButton(kNextButton, true);
+    CheckMenuItem(kGuideItem, true);
+    ToolboxCall(tbShowWindow, kTourBar);
+}
+
+bool StudyRuns() {
+    return Study().SharingStage > 0 || Study().InbreedingStage > 0;
+}
+
+}  // namespace
+
+void PlaceTourBar() {
+    if (Study().TourRelationship > 0 && FindWindow(kTourBar)) PlaceTourBarClear();
+}
+
+bool TourBarBounds(Rect& bounds) {
+    if (Study().TourRelationship == 0 || !FindWindow(kTourBar)) return false;
+    ToolboxCall(tbGetWindowInfo, kTourBar);
+    bounds = ToolboxGlobals.ItemRect;
     return true;
 }
 
+bool IsTourRelationship(std::int32_t x, std::int32_t y) {
+    const std::int32_t step = Study().TourRelationship;
+    return step == 0 || FitsTourStep(SharedData.Pedigree, step, x, y);
+}
+
+void OfferRelationshipTour() {
+    ToolboxCall(tbUpdateWindow);
+    Delay(kOfferDelayTicks, FinalTicks);
+    ToolboxCall(tbOpenWindow, -kTourOffer, 0);
+    SetItemText(kTourOffer, kOfferMemo, kOfferText);
+    SetItemIndString(201, 7, kTourOffer, kCancelButton);
+    SetItemIndString(201, 8, kTourOffer, kGuideButton);
+    ToolboxCall(tbModalDialog, kTourOffer);
+    Study().TourOffered = 1;
+    if (ToolboxGlobals.ItemHit == kGuideButton) Study().TourRelationship = 1;
+    ToolboxCall(tbDisposeWindow, kTourOffer);
+    if (Study().TourRelationship > 0) OpenTourBar();
+}
+
 void StartRelationshipTour() {
-    // Filled when the guided tour is built.
-}
-
-void TourBack() {
-    // Filled when the guided tour is built.
-}
-
-void TourLeave() {
-    // Filled when the guided tour is built.
+    // The tour runs its own gene-sharing study; it never starts beside another study.
+    if (StudyRuns()) return;
+    OfferRelationshipTour();
+    const PedigreeData& ped = SharedData.Pedigree;
+    if (Study().TourRelationship > 0) {
+        ClearPathwayTables();
+        // The flag may still say inbreeding from an earlier study; the tour's pairs would then
+        // be judged by one individual's closed pathways.
+        Study().StudyIsInbreeding = 0;
+        SharingStudy(0);
+        PlaceTourBarClear();
+        EnableMenuItem(kGuideItem, false);
+        CaptionMenuItem(kSharingItem, 201, 2);
+        EnableMenuItem(kSharingItem, true);
+        return;
+    }
+    if (ped.CousinPedigree == 1 && SharedData.Simulation.HaploDiploidyMode == 0)
+        EnableMenuItem(kGuideItem, true);
 }
 
 void TourNext() {
-    // Filled when the guided tour is built.
+    StudyState& study = Study();
+    if (study.TourRelationship < 1 || study.TourRelationship >= TourStepCount) return;
+    study.TourRelationship += 1;
+    if (study.TourRelationship == TourStepCount)
+        EnableTourButton(kNextButton, false);
+    else if (study.TourRelationship > 1)
+        EnableTourButton(kBackButton, true);
+    ShowStepCaption();
+    RestartFirstChoice();
+}
+
+void TourBack() {
+    StudyState& study = Study();
+    if (study.TourRelationship <= 1) return;
+    study.TourRelationship -= 1;
+    if (study.TourRelationship == 1)
+        EnableTourButton(kBackButton, false);
+    else if (study.TourRelationship < TourStepCount)
+        EnableTourButton(kNextButton, true);
+    ShowStepCaption();
+    RestartFirstChoice();
+}
+
+void TourLeave() {
+    if (Study().SharingStage > 0) SharingStudy(0);
 }
 
 void TourHelp() {
-    // Filled when the guided tour is built.
+    ToolboxCall(tbOpenWindow, -kTourHelp, 0);
+    SetItemText(kTourHelp, kHelpMemo, kHelpText);
+    ToolboxCall(tbModalDialog, kTourHelp);
+    ToolboxCall(tbDisposeWindow, kTourHelp);
 }
 
 }  // namespace tvl

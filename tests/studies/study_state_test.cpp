@@ -172,7 +172,7 @@ TEST_F(SimulationStudyTest, PairChoiceSharedUnitsAndTheNextChoice) {
 
 TEST_F(SimulationStudyTest, TourPairWithAnInbredMemberRaisesBothQuestions) {
     StartSharing();
-    Study().TourRelationship = 4;
+    Study().TourRelationship = 1;  // parent and offspring: 5 and her inbred child 7
     modals.clear();
     AnswerModals({990, 990});  // "Continue" twice
     ChoosePair(5, 7);
@@ -183,10 +183,11 @@ TEST_F(SimulationStudyTest, TourPairWithAnInbredMemberRaisesBothQuestions) {
     EXPECT_EQ(Study().SharingStage, 3);
 
     LeaveAnswerWindow();  // back to choosing: on the coancestry scale only the tour's question comes
-    Study().TourRelationship = 4;  // the same step again, whatever "Next" moved the tour to
+    EXPECT_EQ(Study().TourRelationship, 2);  // the answer moved the tour on
+    Study().TourRelationship = 3;            // grandparent and grandchild: 3 and inbred 7
     modals.clear();
     AnswerModals({1000});  // "Go back"
-    ChoosePair(5, 7);
+    ChoosePair(3, 7);
     EXPECT_EQ(modals.size(), 1u);
     EXPECT_EQ(Study().SharingStage, 1);
     EXPECT_EQ(Study().PairFirst, 0);
