@@ -34,9 +34,6 @@ namespace tvl {
 
 namespace {
 
-constexpr std::int32_t kStudyBar = 210;
-constexpr std::int32_t kCoefficientWindow = 340;
-
 bool InSimulation() {
     return SharedData.App.SimulationMode == 1;
 }
@@ -66,10 +63,6 @@ void LeaveEditor() {
     SharedData.Editor.EditingPedigree = 0;
 }
 
-void HideLetters() {
-    for (int i = 1; i <= SharedData.Pedigree.IndividualCount; ++i) HideMainItem(400 + i);
-}
-
 void ShowCommandButtons(bool on) {
     for (int tag : {910, 920, 930}) {
         if (on)
@@ -95,12 +88,6 @@ void ForgetTransfers() {
 
 void ClearHintedRows() {
     SharedData.Pathways.HintedRow.fill(0);
-}
-
-// A study needs two individuals and no line of eight ancestors.
-bool PedigreeCanBeStudied() {
-    const int status = SharedData.Pedigree.PedigreeStatus;
-    return status >= 1 && status <= 4;
 }
 
 // In a simulation a study or the tour starts only once every chromosome set is filled.
@@ -404,122 +391,6 @@ void InbreedingStudyCommand() {
     SharedData.Editor.EditingPedigree = 0;
 }
 
-// ---- the study bar and the coefficient window ----
-
-void BackToChoosing() {
-    StudyState& study = SharedData.Study;
-    if (study.StudyIsInbreeding == 1) {
-        study.InbreedingIndividual = 0;
-        DrawPedigreeThumbnail();
-        HideItem(kStudyBar, 653);
-        study.InbreedingStage = 1;
-        SetItemIndString(301, 15, kStudyBar, 50);
-        HidePathList();
-        HideItem(kStudyBar, 654);
-        HideItem(kStudyBar, 41);
-        RedrawTracingView();
-        HideMainItem(777);
-        ClearPathwayTables();
-        return;
-    }
-    RestartPairChoice();
-    SetItemIndString(301, 14, kStudyBar, 50);
-    HidePathList();
-    for (int tag : {653, 654, 41}) HideItem(kStudyBar, tag);
-}
-
-// While a study runs only its own finish item is on.
-void EnableRunningStudyItem() {
-    EnableMenuItem(SharedData.Study.StudyIsInbreeding ? 144 : 143, true);
-}
-
-void HideCoefficientWindow() {
-    StudyState& study = SharedData.Study;
-    const bool inbreeding = study.StudyIsInbreeding == 1;
-    HideItem(kStudyBar, 675);
-    HideItem(kStudyBar, 676);
-    if (study.TermsAnswered == 1) {
-        study.AllPathwaysFound = 0;
-        study.TraceTries = 0;
-        // The answered choice is dropped, so nothing stays marked as chosen.
-        if (inbreeding) {
-            study.InbreedingStage = 1;
-            study.InbreedingIndividual = 0;
-        } else {
-            study.SharingStage = 1;
-            study.PairFirst = 0;
-            study.PairSecond = 0;
-        }
-        SharedData.Pathways.numpaths = 0;
-        ToolboxCall(tbDisposeWindow, kCoefficientWindow);
-        HidePathList();
-        study.TermWindowOpen = 0;
-        study.TermWindowShown = 0;
-        EnableRunningStudyItem();
-        SetItemIndString(312, inbreeding ? 22 : 28, kStudyBar, 50);
-        // The released window cannot be shown again from the study bar.
-        HideItem(kStudyBar, 653);
-        HideItem(kStudyBar, 654);
-    } else {
-        ToolboxCall(tbHideWindow, kCoefficientWindow);
-        EnableRunningStudyItem();
-        study.TermWindowShown = 0;
-        SetItemIndString(312, 18, kStudyBar, 50);
-        for (int tag : {650, 651, 652}) HideItem(kStudyBar, tag);
-        ShowItem(kStudyBar, 653);
-    }
-    ToolboxCall(tbShowWindow, ToolboxProgram.MainWindowId);
-    ToolboxCall(tbUpdateWindow);
-    RedrawTracingView();
-    if (study.TermsAnswered == 1) {
-        for (int tag : {777, 778, 779}) HideMainItem(tag);
-        DrawPedigreeThumbnail();
-    }
-    ToolboxCall(tbShowWindow, kStudyBar);
-}
-
-void ShowCoefficientWindowAgain() {
-    if (SharedData.Study.TermWindowOpen == 0) return;  // released after an answer
-    RedrawTracingView();
-    ToolboxCall(tbShowWindow, kCoefficientWindow);
-    DisableCommandMenus();
-    SharedData.Study.TermWindowShown = 1;
-    ToolboxCall(tbHideWindow, kStudyBar);
-}
-
-void ShowAnswers() {
-    StudyState& study = SharedData.Study;
-    TermsData& terms = SharedData.Terms;
-    const bool inbreeding = study.StudyIsInbreeding == 1;
-    const bool coancestry = study.UseCoancestry == 1;
-    RedrawTracingView();
-    for (int k = 1; k <= 10; ++k) {
-        if (inbreeding)
-            terms.TermEntries[k] = terms.InbreedingTerms[study.InbreedingIndividual][k];
-        else
-            terms.TermEntries[k] = terms.PairTerms[coancestry ? k : k + 1];
-    }
-    for (int k = 1; k <= 10; ++k) {
-        ToolboxCall(tbShowItemValue, kCoefficientWindow, 0, 0, 30 + k);
-        ToolboxCall(tbDisableItem, kCoefficientWindow, 0, 0, 30 + k);
-    }
-    SetItemNumber(kCoefficientWindow, 11, 4,
-                  inbreeding ? terms.ComputedInbreeding : terms.ComputedPairCoefficient, true);
-    SetItemIndString(312, inbreeding ? 21 : coancestry ? 41 : 27, kCoefficientWindow, 12);
-    ShowItem(kCoefficientWindow, 12);
-    HideItem(kCoefficientWindow, 674);
-    HideItem(kCoefficientWindow, 71);
-    SetItemIndString(342, inbreeding ? 3 : coancestry ? 2 : 1, kCoefficientWindow, 72);
-    ShowItem(kCoefficientWindow, 72);
-    ToolboxCall(tbShowWindow, kCoefficientWindow);
-    DisableCommandMenus();
-    study.TermWindowShown = 1;
-    ToolboxCall(tbHideWindow, kStudyBar);
-    study.TermsAnswered = 1;
-    study.AllPathwaysFound = 0;
-    study.TraceTries = 0;
-}
-
 // ---- the ordered tests ----
 
 bool IsTourButton(std::int32_t t) {
@@ -582,13 +453,13 @@ void RunCommand(std::int32_t t, std::int32_t w) {
         if (SharedData.Study.StudyIsInbreeding == 0) ComputePairTerms();
         return;
     }
-    if (t == 654) return BackToChoosing();
+    if (t == 654) return GoOnToAnotherChoice();
     if (t == 671) return ShowFormulaWindow();
     if (t == 672) return ToolboxCall(tbShowWindow, 220);
     if (t == 673) return HideCoefficientWindow();
     if (t == 674) return CheckCoefficientSum();
     if (t == 675 || t == 653) return ShowCoefficientWindowAgain();
-    if (t == 676) return ShowAnswers();
+    if (t == 676) return ShowComputedAnswers();
     if (t == 777) return IndividualFrameClick();
     if (t == 170) return UndoLastStep();
     if (t == 133) return ChooseColours();

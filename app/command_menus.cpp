@@ -18,12 +18,6 @@ bool InSimulation() {
     return SharedData.App.SimulationMode == 1;
 }
 
-// A study needs two individuals and no line of eight ancestors.
-bool PedigreeCanBeStudied() {
-    const int status = SharedData.Pedigree.PedigreeStatus;
-    return status >= 1 && status <= 4;
-}
-
 void RunModalAndRelease(std::int32_t window) {
     ToolboxCall(tbModalDialog, window);
     ToolboxCall(tbDisposeWindow, window);
@@ -32,6 +26,11 @@ void RunModalAndRelease(std::int32_t window) {
 }  // namespace
 
 // ---- command menu items ----
+
+bool PedigreeCanBeStudied() {
+    const int status = SharedData.Pedigree.PedigreeStatus;
+    return status >= 1 && status <= 4;
+}
 
 void DisableCommandMenus() {
     for (int tag : {131, 132, 133, 134, 138, 139, 143, 144, 146, 148, 149, 150})

@@ -10,6 +10,9 @@ namespace tvl {
 
 // ---- command menu items ----
 
+// A study needs two individuals and no line of eight ancestors.
+bool PedigreeCanBeStudied();
+
 // All command items off while a study, the editor or the coefficient window holds the user.
 void DisableCommandMenus();
 // Command items on again as the mode and the pedigree allow; never disables anything.

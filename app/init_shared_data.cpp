@@ -57,6 +57,8 @@ void InitStudyState(StudyState& study) {
     study.TourRelationship = 0;
     study.TermWindowShown = study.TermWindowOpen = study.AnswerWindowOpen = 0;
     study.UseCoancestry = 0;
+    study.PairUsesCoancestry = 0;
+    study.MarkedIndividual.fill(0);
 }
 
 void InitSimulation(SimulationState& sim) {

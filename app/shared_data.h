@@ -69,6 +69,9 @@ struct StudyState {
     std::int32_t InbreedingIndividual = 0;
     byte StudyIsInbreeding = 0;
     byte UseCoancestry = 0;
+    // The scale of the chosen pair in calculation mode: UseCoancestry as it was when the pair
+    // was accepted, so that a change of scale applies from the next pair.
+    byte PairUsesCoancestry = 0;
     std::int32_t IntroShownCount = 0;
     std::int32_t TraceTries = 0, AnswerAttempts = 0;
     byte AllPathwaysFound = 0, PathwayTraced = 0, ReversalNoticeShown = 0, PathwayReversed = 0,
@@ -78,6 +81,8 @@ struct StudyState {
     byte PathListOpen = 0;
     std::int32_t TourRelationship = 0;
     byte TourOffered = 0;
+    // The individual that each study marker 777..779 was last placed around.
+    IndexedArray<std::int32_t, 777, 779> MarkedIndividual;
 };
 
 struct EditorState {

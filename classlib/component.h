@@ -47,6 +47,8 @@ struct FontSpec {
     std::string name = "MS Sans Serif";
     int pixelSize = 13;
     bool bold = false;
+    // Fixed-pitch fonts only: pixels that each character takes, 0 for the font's own advance.
+    int pitch = 0;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 

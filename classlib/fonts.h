@@ -11,7 +11,12 @@ namespace tvl {
 bool LoadBundledFonts();
 // The bundled family name.
 QString BundledFamily();
-// A font of the bundled family at a fixed pixel size, without antialiasing.
+// The bundled fixed-pitch family name.
+QString BundledFixedPitchFamily();
+// Whether a font name names a fixed-pitch font ("Courier New", "Courier").
+bool IsFixedPitchName(const std::string& name);
+// A font of the bundled family at a fixed pixel size, without antialiasing; a fixed-pitch name
+// gives the fixed-pitch family, whose characters take the font's pitch when it has one.
 QFont ProgramFont(const FontSpec& font);
 // Width in pixels of a text in a font.
 int TextWidth(const FontSpec& font, const std::string& text);

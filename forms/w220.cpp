@@ -10,16 +10,20 @@ using namespace dialog;
 
 namespace {
 
-// Rows are written two characters per position; the window's own font is the rows' font, so
-// that the ancestor marks are placed by measuring the row's text.
-const FontSpec kRowFont{"MS Sans Serif", 11, false};
-// Wide enough for the longest pathway, fifteen positions.
-constexpr int kRowWidth = 210, kRowHeight = 12, kRowLeft = 33;
+// Rows are written two characters per position in a fixed-pitch font, each character 7 pixels,
+// so that every position takes 14 pixels: the letters stand apart, the header's letters and
+// dots stand over the rows' columns, and an ancestor mark at 14 pixels a position frames its
+// letter.
+const FontSpec kRowFont{"Courier New", 12, false, 7};
+const FontSpec kNumberFont{"MS Sans Serif", 11, false};
+// Wide enough for the longest pathway, fifteen positions, and a count of terms after it.
+constexpr int kRowWidth = 14 * 17, kRowHeight = 12, kRowLeft = 33;
 constexpr int kRows = 30, kFirstRowTop = 18, kRowPitch = 12;
 constexpr int kButtonTop = kFirstRowTop + kRows * kRowPitch + 8;
 
-ControlDefinition RowLabel(int tag, int left, int top, int width, const std::string& caption) {
-    ControlDefinition label = Label(tag, left, top, width, kRowHeight, caption, kRowFont);
+ControlDefinition RowLabel(int tag, int left, int top, int width, const std::string& caption,
+                           const FontSpec& font = kRowFont) {
+    ControlDefinition label = Label(tag, left, top, width, kRowHeight, caption, font);
     label.wordWrap = false;
     return label;
 }
@@ -48,12 +52,12 @@ WindowDefinition W220Definition() {
     window.caption = "W220";
     window.clientWidth = kRowLeft + kRowWidth + 8;
     window.clientHeight = kButtonTop + kButtonHeight + 8;
-    window.font = kRowFont;
+    window.font = kNumberFont;
     window.closeBox = false;
 
     ControlDefinition header = RowLabel(40, kRowLeft, 2, kRowWidth, "");
     header.visible = false;
-    ControlDefinition number = RowLabel(1, 2, kFirstRowTop, 15, " 1.");
+    ControlDefinition number = RowLabel(1, 2, kFirstRowTop, 15, " 1.", kNumberFont);
     number.alignment = TextAlignment::Right;
     number.visible = false;
     number.onClick = w220::labelp1Click;

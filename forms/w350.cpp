@@ -70,19 +70,23 @@ void DrawFormula(int tag, const Formula& formula) {
 void DrawFormulaPictures(TForm*) {
     const std::string ancestor =
         "A: the common ancestor of the pathway; F(A): its inbreeding coefficient.";
-    DrawFormula(41, {"F",
-                     "X",
-                     {"The sum runs over the closed pathways of X, through both its parents.",
-                      "n: the number of individuals in the pathway besides X.", ancestor}});
+    const std::string selfing =
+        "A pathway through a self-fertilisation step counts twice for each such step.";
+    DrawFormula(41,
+                {"F",
+                 "X",
+                 {"The sum runs over the closed pathways of X, through both its parents.",
+                  "n: the number of individuals in the pathway besides X.", ancestor, selfing}});
     DrawFormula(42, {"f",
                      "XY",
                      {"The sum runs over the pathways between X and Y.",
-                      "n: the number of individuals in the pathway, X and Y included.", ancestor}});
-    DrawFormula(43,
-                {"r",
-                 "XY",
-                 {"The sum runs over the pathways between X and Y.",
-                  "n: the number of steps (parent-offspring links) in the pathway.", ancestor}});
+                      "n: the number of individuals in the pathway, X and Y included.", ancestor,
+                      selfing}});
+    DrawFormula(43, {"r",
+                     "XY",
+                     {"The sum runs over the pathways between X and Y.",
+                      "n: the number of steps (parent-offspring links) in the pathway.", ancestor,
+                      selfing}});
 }
 
 ControlDefinition FormulaPicture(int tag) {

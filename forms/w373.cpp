@@ -91,9 +91,9 @@ WindowDefinition W373Definition() {
     window.controls.push_back(tray);
     const Term terms[] = {
         {61, "1 - F", true, 290, 342, C61_10_1FMouseDown, C61_10_1FMouseUp},
-        {62, "p2", false, 425, 342, C62_15_p2MouseDown, C62_15_p2MouseUp},
+        {62, "p\u00b2", false, 425, 342, C62_15_p2MouseDown, C62_15_p2MouseUp},
         {63, "2pq", false, 330, 310, C63_16_2pqMouseDown, C63_16_2pqMouseUp},
-        {64, "q2", false, 205, 310, C64_17_q2MouseDown, C64_17_q2MouseUp},
+        {64, "q\u00b2", false, 205, 310, C64_17_q2MouseDown, C64_17_q2MouseUp},
         {65, "F", true, 270, 310, C65_11_FMouseDown, C65_11_FMouseUp},
         {66, "p", false, 225, 342, C66_12_pMouseDown, C66_12_pMouseUp},
         {67, "0", false, 405, 310, C67_14_0MouseDown, C67_14_0MouseUp},

@@ -63,6 +63,9 @@ WindowDefinition W375Definition() {
     panel.top = kPanelTop;
     panel.width = 440;
     panel.height = 3 * kRadioGap + 8;
+    // The panel's raised edge is white at its top and left, where the window is white too: a
+    // line round it gives the answer panel its whole border.
+    controls.push_back(Frame(0, panel.left - 1, panel.top - 1, panel.width + 2, panel.height + 2));
     const int panelAt = static_cast<int>(controls.size());
     controls.push_back(panel);
     const NotifyHandler choices[] = {w375::C24_SelectClick, w375::C25_SelectClick,

@@ -71,7 +71,8 @@ WindowDefinition W376Definition() {
                    ButtonKind::OK),
             Picture(70, kChartLeft, kChartTop, kChartWidth, kChartHeight), PageLabel(6),
             BackButton(w376::C980_4_BackClick),
-            Button(1000, "Finish", kScreenWidth - 80, kButtonTop, 72, w376::Button1Click)});
+            // Not where screen 5 had its Next, so that a double click there does not finish.
+            Button(1000, "Finish", kScreenWidth - 160, kButtonTop, 72, w376::Button1Click)});
     window.onCreate = KeepTryButtonOpen;
     return window;
 }

@@ -167,6 +167,9 @@ ControlDefinition CaseText(int tag, int top) {
 }
 
 // ---- page buttons: three places, shared by buttons that no view shows together ----
+// The buttons that lead on to the next view ("More detail", "See examples", "Next") share the
+// right-hand place, and no other button stands there, so that a double click on one of them
+// never ends the tutorial or goes back on the view it leads to.
 
 constexpr int kButtonTop = 394;
 
@@ -261,9 +264,9 @@ WindowDefinition W401Definition() {
     c.push_back(number);
     c.push_back(Label(kPageCountLabel, 34, kButtonTop + 6, 30, 16, "/ 6"));
     c.push_back(PageButton(970, "Cancel", 244, w401::C5_BackClick));
-    c.push_back(PageButton(960, "See examples", 340, w401::C4_MoredetailClick));
+    c.push_back(PageButton(960, "See examples", 436, w401::C4_MoredetailClick));
     c.push_back(PageButton(980, "Cancel", 340, w401::C3_CancelClick));
-    c.push_back(PageButton(990, "OK", 436, w401::Button2Click));
+    c.push_back(PageButton(990, "OK", 340, w401::Button2Click));
     c.push_back(PageButton(1000, "Next", 436, nullptr, ButtonKind::OK));
 
     for (std::size_t i = 1; i < c.size(); ++i) c[i] = Hidden(c[i]);

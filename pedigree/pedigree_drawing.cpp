@@ -322,12 +322,7 @@ void RedrawTracingView() {
         HideMainItem(777);
     }
 
-    if (tables.PathRowSelected != 0) {
-        const std::int32_t row = tables.SelectedPathRow;
-        const bool hinted = tables.HintedRow[row] == 1;
-        ColourPathRow(row,
-                      SharedData.Colours.NamedColours[hinted ? kStudiedColour : kCompleteColour]);
-    }
+    if (tables.PathRowSelected != 0) RestorePathRowColour(tables.SelectedPathRow);
 }
 
 }  // namespace tvl

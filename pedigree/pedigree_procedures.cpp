@@ -1,6 +1,7 @@
 // The program's pedigree procedures on the shared store.
 #include "pedigree/pedigree_procedures.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/shared_data.h"
@@ -17,6 +18,7 @@ namespace tvl {
 namespace {
 
 constexpr std::int32_t FirstLetterTag = 400;
+constexpr int kLastLetteredRank = 25;
 constexpr std::int32_t ThumbnailItem = 240;
 
 std::string ProgramText(int group, int index) {
@@ -63,6 +65,12 @@ void LabelIndividuals(bool show) {
     IndividualList order;
     ComputeReadingOrder(SharedData.Pedigree, order);
     PlaceLetters(show);
+}
+
+void HideLetters() {
+    const int last = std::min(SharedData.Pedigree.IndividualCount, kLastLetteredRank);
+    for (int r = 1; r <= last; ++r)
+        ToolboxCall(tbHideItem, ToolboxProgram.MainWindowId, 0, 0, FirstLetterTag + r);
 }
 
 void CountGeneSets() {

@@ -18,6 +18,8 @@ void AnalysePedigree();
 // moves beside its symbol, and is shown when show is set. The analysis's
 // IndividualAtRank is left as it is. Does nothing below two individuals.
 void LabelIndividuals(bool show);
+// Hides the letter labels of the individuals (the first 25 reading ranks have one).
+void HideLetters();
 
 // Founder, inherited and empty chromosome sets of the pedigree.
 void CountGeneSets();

@@ -45,6 +45,12 @@ double ComputedPairValue(const TermRow& pairTerms, bool useCoancestry) {
     return useCoancestry ? CoancestryValue(pairTerms) : RelationshipValue(pairTerms);
 }
 
+int AnsweredTermCount(CoefficientKind kind, const TermRow& inbreedingRow, const TermRow& pairTerms,
+                      int power) {
+    if (kind == CoefficientKind::Inbreeding) return inbreedingRow[power];
+    return ScaleTermCount(pairTerms, power, kind == CoefficientKind::Coancestry);
+}
+
 bool CoefficientAnswerRight(const TermRow& entries, double computed) {
     return std::fabs(RowValue(entries) - computed) < kTolerance;
 }

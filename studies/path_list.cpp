@@ -5,12 +5,14 @@
 #include <string>
 
 #include "app/command_menus.h"
-#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
+#include "app/window_placement.h"
 #include "pedigree/pedigree_drawing.h"
+#include "studies/coefficient_entry.h"
+#include "studies/coefficient_terms.h"
 #include "studies/path_list_text.h"
-#include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl {
@@ -21,12 +23,10 @@ constexpr std::int32_t kPathList = 220, kStudyBar = 210, kFormulaWindow = 350;
 constexpr std::int32_t kRows = 30;
 constexpr std::int32_t kHeaderLabel = 40, kPathLabelBase = 40, kMarkBase = 100;
 constexpr std::int32_t kExplainButton = 631;
+constexpr std::int32_t kFirstLetter = 400;  // letter label of reading rank r: 400 + r
 constexpr std::int32_t kPromptLabel = 50;
 constexpr std::int32_t kDoneButton = 650, kClueButton = 651, kNextButton = 652;
-constexpr std::int32_t kRowTextLeft = 33, kFirstRowTop = 18, kRowPitch = 12, kMarkSize = 11;
-// NamedColours of the rows.
-constexpr int kClueColour = 1, kTracedColour = 2, kSelectedColour = 3;
-
+constexpr std::int32_t kRowTextLeft = 33, kFirstRowTop = 18, kRowPitch = 12, kPositionPitch = 14;
 bool Inbreeding() {
     return SharedData.Study.StudyIsInbreeding == 1;
 }
@@ -37,17 +37,12 @@ void Prompt(std::int32_t index) {
 
 // Inbreeding, coancestry or relationship: the text of that kind of study.
 void PromptByKind(std::int32_t inbreeding, std::int32_t coancestry, std::int32_t relationship) {
-    Prompt(Inbreeding() ? inbreeding : SharedData.Study.UseCoancestry ? coancestry : relationship);
+    Prompt(ByKind(StudiedCoefficient(), inbreeding, coancestry, relationship));
 }
 
 void ErrorBox(const std::string& text) {
     ToolboxGlobals.TheText = text;
     ToolboxCall(tbStopAlert);
-}
-
-void RestoreRowColour(std::int32_t row) {
-    const bool hinted = row >= 1 && row <= MaxPathways && SharedData.Pathways.HintedRow[row] == 1;
-    ColourPathRow(row, SharedData.Colours.NamedColours[hinted ? kClueColour : kTracedColour]);
 }
 
 // Rows 2..30 as copies of row 1's number label, pathway label and mark.
@@ -66,33 +61,52 @@ void MakeRows() {
     }
 }
 
-// The largest right edge of the individuals' symbols.
+// The largest right edge of the individuals' symbols and of their shown letters.
 std::int32_t PedigreeRight() {
     const PedigreeData& ped = SharedData.Pedigree;
     std::int32_t right = 0;
-    for (int i = 1; i <= ped.IndividualCount && i <= MaxIndividuals; ++i)
+    for (int i = 1; i <= ped.IndividualCount && i <= MaxIndividuals; ++i) {
         right = std::max(right, ped.IndividualBox[i].right);
+        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0,
+                    kFirstLetter + ped.ReadingRank[i]);
+        if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible)
+            right = std::max(right, ToolboxGlobals.ItemRect.right);
+    }
     return right;
 }
 
+// Right of the pedigree's symbols and letters, and on the usable screen: where the list does
+// not fit beside them it stands at the screen's right edge.
 void KeepClearOfPedigree() {
     ToolboxCall(tbGetWindowInfo, kPathList);
     const Rect window = ToolboxGlobals.ItemRect;
-    const std::int32_t right = PedigreeRight();
-    if (window.left < right) ToolboxCall(tbMoveWindow, kPathList, 0, window.top, right + 3);
+    Point corner{window.left, window.top};
+    const std::int32_t right = PedigreeRight() + 3;
+    if (corner.h < right) corner.h = right;
+    corner = KeepOnScreen(corner, window.right - window.left, window.bottom - window.top,
+                          {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
+    if (corner.h != window.left || corner.v != window.top)
+        ToolboxCall(tbMoveWindow, kPathList, 0, corner.v, corner.h);
 }
 
-// The mark frames the letter of the turning point; its place follows the row's text.
-void PlaceMark(std::int32_t row, const std::string& text, std::int32_t turn, std::int32_t top) {
-    const std::size_t at = std::min<std::size_t>(2 * std::max(0, turn), text.size());
+// The mark frames the letter of the turning point: each position of a row takes 14 pixels of
+// its fixed-pitch text, which starts at 33, and the capital letters of the rows' font stand
+// from 2 to 9 pixels below the row's top.
+void PlaceMark(std::int32_t row, std::int32_t turn, std::int32_t top) {
     ToolboxCall(tbGetItem, kPathList, 0, 0, row + kMarkBase);
     const std::int32_t index = ToolboxGlobals.ItemIndex;
     if (index == 0) return;
-    const std::int32_t letterWidth = StringWidth(text.substr(at, 1));
-    const std::int32_t left =
-        kRowTextLeft + StringWidth(text.substr(0, at)) + (letterWidth - kMarkSize) / 2;
-    ToolboxCall(tbMoveItem, index, 0, left, top + 2);
+    ToolboxCall(tbMoveItem, index, 0, kPositionPitch * turn + kRowTextLeft - 2, top);
     ShowItem(kPathList, row + kMarkBase);
+}
+
+// How many terms the pathway of the row stands for: two for each self-fertilisation step.
+int TermsOfRow(std::int32_t row, bool closed) {
+    const PathwayTables& tables = SharedData.Pathways;
+    FoundPathway pathway;
+    pathway.Members = tables.TracedPathways[row];
+    pathway.Length = tables.TracedLength[row];
+    return SelfingMultiplicity(SharedData.Pedigree, pathway, closed);
 }
 
 // The row that a click on window 220 names: its number label, pathway label or mark.
@@ -129,7 +143,7 @@ void ListComputedPathway(std::int32_t n, bool reversed) {
     tables.CurrentPathTurn = reversed ? length - 1 - position : position;
     ShowCurrentPathway(SharedData.Study.StudyIsInbreeding);
     if (Inbreeding() && row == 1) ShowPathListHeader(1);
-    ColourPathRow(row, SharedData.Colours.NamedColours[kClueColour]);
+    ColourPathRow(row, SharedData.Colours.NamedColours[ClueRowColour]);
 }
 
 }  // namespace
@@ -143,7 +157,8 @@ void PreparePathList() {
         MakeRows();
         study.PathListOpen = 1;
     }
-    KeepClearOfPedigree();
+    // The rows of the new choice are traced ones until a clue fills one.
+    SharedData.Pathways.HintedRow.fill(0);
     for (std::int32_t k = 1; k <= kRows; ++k) {
         HideItem(kPathList, k);
         HideItem(kPathList, k + kPathLabelBase);
@@ -152,6 +167,14 @@ void PreparePathList() {
     HideItem(kPathList, kHeaderLabel);
     HideItem(kPathList, kExplainButton);
     ToolboxCall(tbShowWindow, kPathList);
+    // Moved once shown: a hidden window that has been shown before lands a title bar higher on
+    // some window systems when it is moved.
+    KeepClearOfPedigree();
+}
+
+void RestorePathRowColour(std::int32_t row) {
+    const bool hinted = row >= 1 && row <= MaxPathways && SharedData.Pathways.HintedRow[row] == 1;
+    ColourPathRow(row, SharedData.Colours.NamedColours[hinted ? ClueRowColour : TracedRowColour]);
 }
 
 void ColourPathRow(std::int32_t row, const RGBColor& colour) {
@@ -168,16 +191,17 @@ void ShowCurrentPathway(std::int32_t closed) {
     const PathwayTables& tables = SharedData.Pathways;
     const std::int32_t row = tables.numpaths;
     if (row < 1 || row > kRows) return;
-    const std::string text = PathwayRowText(tables.TracedPathways[row], tables.CurrentPathLength,
-                                            closed == 1, SharedData.Pedigree.ReadingRank);
-    ColourPathRow(row, SharedData.Colours.NamedColours[kTracedColour]);
+    const std::string text =
+        PathwayRowText(tables.TracedPathways[row], tables.CurrentPathLength, closed == 1,
+                       SharedData.Pedigree.ReadingRank, TermsOfRow(row, closed == 1));
+    ColourPathRow(row, SharedData.Colours.NamedColours[TracedRowColour]);
     ToolboxCall(tbGetItem, kPathList, 0, 0, row + kPathLabelBase);
     if (ToolboxGlobals.ItemIndex == 0) return;
     const std::int32_t top = ToolboxGlobals.ItemRect.top;
     SetItemTitle(ToolboxGlobals.ItemIndex, text);
     ShowItem(kPathList, row);
     ShowItem(kPathList, row + kPathLabelBase);
-    PlaceMark(row, text, tables.CurrentPathTurn, top);
+    PlaceMark(row, tables.CurrentPathTurn, top);
 }
 
 void ShowPathListHeader(std::int32_t row) {
@@ -197,8 +221,8 @@ void SelectListedPathway() {
     const std::int32_t row = ClickedRow(ToolboxGlobals.ItemHit);
     if (row < 1 || row > std::min(tables.numpaths, kRows)) return;
     RedrawTracingView();
-    if (tables.PathRowSelected == 1) RestoreRowColour(tables.SelectedPathRow);
-    ColourPathRow(row, SharedData.Colours.NamedColours[kSelectedColour]);
+    if (tables.PathRowSelected == 1) RestorePathRowColour(tables.SelectedPathRow);
+    ColourPathRow(row, SharedData.Colours.NamedColours[SelectedRowColour]);
     tables.PathRowSelected = 1;
     tables.SelectedPathRow = row;
     tables.CurrentPathway = tables.TracedPathways[row];
@@ -232,7 +256,7 @@ void ShowNextPathway() {
     StudyState& study = SharedData.Study;
     const bool reversed = TracedPathwaysReversed(tables, Inbreeding());
     if (tables.PathRowSelected == 1) {
-        RestoreRowColour(tables.SelectedPathRow);
+        RestorePathRowColour(tables.SelectedPathRow);
         tables.PathRowSelected = 0;
     }
     if (study.ConfirmHint == 1) {
@@ -253,8 +277,7 @@ void ShowNextPathway() {
 // ---- the formula window ----
 
 void ShowFormulaWindow() {
-    const StudyState& study = SharedData.Study;
-    const std::int32_t shown = study.StudyIsInbreeding == 1 ? 41 : study.UseCoancestry ? 42 : 43;
+    const std::int32_t shown = ByKind(StudiedCoefficient(), 41, 42, 43);
     ToolboxCall(tbOpenWindow, -kFormulaWindow, 0);
     for (std::int32_t picture : {41, 42, 43}) {
         if (picture == shown)

@@ -2,6 +2,7 @@
 #include "studies/path_list_text.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tvl {
 
@@ -38,12 +39,13 @@ char PathwayLetter(std::int32_t rank) {
 }
 
 std::string PathwayRowText(const Pathway& pathway, int length, bool closed,
-                           const ReadingRanks& ranks) {
+                           const ReadingRanks& ranks, int terms) {
     std::string text;
     for (int k = 1; k <= length && k <= MaxPathwayLength; ++k) {
         text += closed && IsEndOrParent(k, length) ? ' ' : LetterAt(pathway, k, ranks);
         text += ' ';
     }
+    if (terms > 1) text += "x" + std::to_string(terms);
     return text;
 }
 

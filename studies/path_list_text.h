@@ -15,9 +15,11 @@ using ReadingRanks = Array1<std::int32_t, MaxIndividuals>;
 char PathwayLetter(std::int32_t rank);
 
 // Two characters per position: the letter and a blank. A closed pathway leaves out the
-// individual and its parents (positions 1, 2, L-1 and L), which the header shows.
+// individual and its parents (positions 1, 2, L-1 and L), which the header shows. A pathway
+// that stands for more than one term (one through a self-fertilisation step) ends with its
+// count of terms, "x2" or more.
 std::string PathwayRowText(const Pathway& pathway, int length, bool closed,
-                           const ReadingRanks& ranks);
+                           const ReadingRanks& ranks, int terms = 1);
 
 // The header of an inbreeding study: the individual and its parents, dots between.
 std::string PathListHeaderText(const Pathway& pathway, int length, const ReadingRanks& ranks);

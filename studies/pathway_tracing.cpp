@@ -2,8 +2,6 @@
 #include "studies/pathway_tracing.h"
 
 #include "app/command_menus.h"
-#include "toolbox/item_helpers.h"
-#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_drawing.h"
@@ -11,6 +9,8 @@
 #include "studies/path_list.h"
 #include "studies/study_state.h"
 #include "studies/trace_checks.h"
+#include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/mouse_loop.h"
 #include "toolbox/time_input.h"
 
@@ -28,9 +28,6 @@ constexpr std::int32_t kIndividualMarker = 777;
 constexpr std::int32_t kMostPathways = 30;
 constexpr std::int32_t kPathwaysToConfirm = 20;
 constexpr int kTermPowers = 10;
-
-constexpr int kClueColour = 1;
-constexpr int kTracedColour = 2;
 
 PedigreeData& Ped() {
     return SharedData.Pedigree;
@@ -96,6 +93,8 @@ void TestPairPathways() {
     ShowStudyPrompt(312, 23);
     PreparePathList();
     study.StudyIsInbreeding = 0;
+    study.PairUsesCoancestry = study.UseCoancestry;
+    study.TermsAnswered = 0;
     study.ReversalNoticeShown = 0;
     Tables().PathRowSelected = 0;
     study.PathwayTraced = 0;
@@ -130,11 +129,15 @@ void ChooseSecondOfPair(std::int32_t q) {
     TestPairPathways();
 }
 
-// The click counts while the pointer is on the individual's symbol, or on the marker's ring
-// when the marker was clicked.
+// The click counts while the pointer is on the individual's symbol, or inside the marker when
+// the marker was clicked.
 bool PointerStillOn(std::int32_t x) {
     Rect area = Ped().IndividualBox[x];
-    if (ToolboxGlobals.ItemHit == kIndividualMarker) InsetRect(area, -5, -5);
+    if (ToolboxGlobals.ItemHit == kIndividualMarker) {
+        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, kIndividualMarker);
+        if (ToolboxGlobals.ItemIndex != 0) area = ToolboxGlobals.ItemRect;
+    }
+    // Makes the main window current, so that GetMouse gives main-window coordinates.
     ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, DrawingAreaItem);
     Point where;
     GetMouse(where);
@@ -169,6 +172,7 @@ void ChooseInbredIndividual(std::int32_t x) {
     PreparePathList();
     study.InbreedingStage = 2;
     study.InbreedingIndividual = x;
+    study.TermsAnswered = 0;
     DrawPedigreeThumbnail();
     study.ReversalNoticeShown = 0;
     Tables().PathRowSelected = 0;
@@ -187,9 +191,7 @@ void BeginTrace(std::int32_t s) {
     if (tables.CurrentPathLength > 1) RedrawTracingView();
     study.ConfirmHint = 1;
     if (tables.PathRowSelected) {
-        const std::int32_t row = tables.SelectedPathRow;
-        const bool hinted = row >= 1 && row <= MaxPathways && tables.HintedRow[row] == 1;
-        ColourPathRow(row, SharedData.Colours.NamedColours[hinted ? kClueColour : kTracedColour]);
+        RestorePathRowColour(tables.SelectedPathRow);
         tables.PathRowSelected = 0;
     }
     if (study.PathwayTraced) ShowStudyPrompt(312, 12);
@@ -290,10 +292,11 @@ void JudgeTrace(std::int32_t target, bool closed) {
     if (study.TraceTries > 2) ShowClue();
 }
 
-// The start, the loop and the checks of one trace from s.
+// The start, the loop and the checks of one trace from s. A choice whose pathways are all
+// found, or whose coefficient is answered, takes no more traces.
 void RunTrace(std::int32_t s, bool closed) {
     StudyState& study = Study();
-    if (study.AllPathwaysFound) return;
+    if (study.AllPathwaysFound || study.TermsAnswered) return;
     if (closed) {
         study.TraceTries += 1;
         if (study.TraceTries > 4) ShowClue();
@@ -377,7 +380,7 @@ bool IsRepeatedPathway() {
     }
     const int row = TracedRowOf(tables, tables.CurrentPathway, length);
     if (row == 0) return false;
-    ColourPathRow(row, SharedData.Colours.NamedColours[kClueColour]);
+    ColourPathRow(row, SharedData.Colours.NamedColours[ClueRowColour]);
     tables.PathRowSelected = 1;
     tables.SelectedPathRow = row;
     return true;

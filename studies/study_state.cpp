@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/command_menus.h"
-#include "toolbox/item_steps.h"
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
@@ -13,6 +12,7 @@
 #include "studies/tour.h"
 #include "studies/tour_steps.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_ops.h"
 
@@ -31,9 +31,7 @@ constexpr std::int32_t kNoInbreedingWindow = 399;
 constexpr std::int32_t kIndividualMarker = 777;
 constexpr std::int32_t kFirstMarker = 778;
 constexpr std::int32_t kSecondMarker = 779;
-
-// The individual each marker was last placed around, markers 777..779.
-std::int32_t markedIndividual[3] = {0, 0, 0};
+constexpr std::int32_t kFirstLetter = 400;  // letter label of reading rank r: 400 + r
 
 PedigreeData& Ped() {
     return SharedData.Pedigree;
@@ -104,9 +102,12 @@ bool SomeoneInbred() {
     return false;
 }
 
-void HideLetters() {
-    const int last = std::min(Ped().IndividualCount, 25);
-    for (int i = 1; i <= last; ++i) HideMainItem(400 + i);
+// The right edge of the letter beside individual i while it is shown (a calculation study),
+// else 0: a marker takes the letter in, so that its frame does not cross it.
+std::int32_t ShownLetterRight(std::int32_t i) {
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, kFirstLetter + Ped().ReadingRank[i]);
+    if (ToolboxGlobals.ItemIndex == 0 || !ToolboxGlobals.ItemVisible) return 0;
+    return ToolboxGlobals.ItemRect.right + 1;
 }
 
 // ---- starting ----
@@ -464,20 +465,20 @@ void ShowStudyPrompt(std::int32_t group, std::int32_t index) {
 
 void PlaceStudyMarker(std::int32_t marker, std::int32_t i) {
     if (!IsMarker(marker) || i < 1 || i > Ped().IndividualCount) return;
-    markedIndividual[marker - kIndividualMarker] = i;
+    Study().MarkedIndividual[marker] = i;
     const Rect& box = Ped().IndividualBox[i];
+    const std::int32_t right = std::max(box.right, ShownLetterRight(i));
     ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, marker);
     const std::int32_t index = ToolboxGlobals.ItemIndex;
     if (index == 0) return;
-    ToolboxCall(tbSizeItem, index, 0, box.right - box.left + 10, box.bottom - box.top + 10);
+    ToolboxCall(tbSizeItem, index, 0, right - box.left + 10, box.bottom - box.top + 10);
     ToolboxCall(tbMoveItem, index, 0, box.left - 5, box.top - 5);
     ShowMainItem(marker);
 }
 
 std::int32_t ClickedIndividual() {
     const std::int32_t hit = ToolboxGlobals.ItemHit;
-    const std::int32_t i =
-        IsMarker(hit) ? markedIndividual[hit - kIndividualMarker] : hit - SymbolItemBase;
+    const std::int32_t i = IsMarker(hit) ? Study().MarkedIndividual[hit] : hit - SymbolItemBase;
     return i >= 1 && i <= Ped().IndividualCount ? i : 0;
 }
 

@@ -9,13 +9,13 @@
 
 namespace tvl {
 
-// Why a traced pathway that ends at its target is refused, in the order the checks run.
+// Why the shape of a traced pathway that ends at its target is refused, in the order the
+// checks run; a pathway traced already is found by TracedRowOf.
 enum class TraceVerdict {
     Accepted,
     BothParents,      // a closed pathway leaves and returns through the same parent
     IndividualTwice,  // an individual stands twice
     NotSimple,        // the pathway does not go up and then down
-    Repeated,         // the pathway has been traced already
 };
 
 // ---- steps ----

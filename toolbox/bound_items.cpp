@@ -87,10 +87,10 @@ void ReadFromEdit(const TEdit& edit, int tag) {
     const std::string text = edit.text();
     switch (ItemVarType[tag]) {
         case 2:
-            if (IntVarOfItem[tag]) *IntVarOfItem[tag] = ParseInteger(text).value_or(0);
+            if (IntVarOfItem[tag]) *IntVarOfItem[tag] = ParseIntegerEntry(text).value_or(0);
             return;
         case 3:
-            if (LongVarOfItem[tag]) *LongVarOfItem[tag] = ParseInteger(text).value_or(0);
+            if (LongVarOfItem[tag]) *LongVarOfItem[tag] = ParseIntegerEntry(text).value_or(0);
             return;
         case 5:
             if (RealVarOfItem[tag])

@@ -215,6 +215,12 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+std::optional<std::int32_t> ParseIntegerEntry(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(Blank);
+    return ParseInteger(last == std::string_view::npos ? std::string_view{}
+                                                       : text.substr(0, last + 1));
+}
+
 std::optional<double> ParseReal(std::string_view text) {
     const std::size_t first = text.find_first_not_of(Blank);
     if (first == std::string_view::npos) return std::nullopt;

@@ -28,6 +28,10 @@ std::string FormatTwoSignificant(double value);
 // hexadecimal), nothing after them, within the signed 32-bit range.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
+// What a typed whole-number entry holds: ParseInteger with blanks after the digits allowed
+// as well, because a blank typed after a count cannot be seen in the entry.
+std::optional<std::int32_t> ParseIntegerEntry(std::string_view text);
+
 // A decimal number with leading and trailing blanks allowed and an optional
 // exponent after "E"; no inf, nan, hex floats or group separators.
 std::optional<double> ParseReal(std::string_view text);

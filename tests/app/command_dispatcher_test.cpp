@@ -3,7 +3,6 @@
 #include <fstream>
 #include <optional>
 
-#include "app/command_menus.h"
 #include "app/main_window.h"
 #include "app/pedigree_windows.h"
 #include "classlib/input_simulation.h"
@@ -395,99 +394,6 @@ TEST_F(DispatcherTest, GeneSharingIntroductionAtMostTwice) {
     SharedData.Tutorials.TutorialSeen = 1;
     Command(910, 753);
     EXPECT_EQ(SharedData.Study.IntroShownCount, 0);
-}
-
-// ---- the coefficient window ----
-
-class CoefficientWindowTest : public DispatcherTest {
-  protected:
-    void StudyAtTheCoefficients(bool inbreeding, bool answered) {
-        LoadCalculation(1);
-        StudyState& study = SharedData.Study;
-        study.StudyIsInbreeding = inbreeding;
-        (inbreeding ? study.InbreedingStage : study.SharingStage) = 4;
-        study.PairFirst = 3;
-        study.PairSecond = 4;
-        study.InbreedingIndividual = 7;
-        study.TermsAnswered = answered;
-        study.TermWindowOpen = 1;
-        study.TermWindowShown = 1;
-        SharedData.Pathways.numpaths = 2;
-        DisableCommandMenus();
-    }
-};
-
-TEST_F(CoefficientWindowTest, HideAfterAnAnswerDropsTheChoiceAndKeepsTheStudyLocked) {
-    for (bool inbreeding : {false, true}) {
-        SCOPED_TRACE(inbreeding);
-        StudyAtTheCoefficients(inbreeding, true);
-        Command(673, 340);
-        const StudyState& study = SharedData.Study;
-        EXPECT_EQ(inbreeding ? study.InbreedingStage : study.SharingStage, 1);
-        if (inbreeding) {
-            EXPECT_EQ(study.InbreedingIndividual, 0);
-        } else {
-            EXPECT_EQ(study.PairFirst, 0);
-            EXPECT_EQ(study.PairSecond, 0);
-        }
-        EXPECT_EQ(study.TermWindowOpen, 0);
-        EXPECT_EQ(SharedData.Pathways.numpaths, 0);
-        const std::vector<int> finishItem{inbreeding ? 144 : 143};
-        EXPECT_EQ(EnabledAmong(kCalculationItems), finishItem);
-
-        // The released window cannot come back.
-        Command(653, 210);
-        EXPECT_EQ(study.TermWindowShown, 0);
-        EXPECT_EQ(EnabledAmong(kCalculationItems), finishItem);
-    }
-}
-
-TEST_F(CoefficientWindowTest, HideBeforeAnAnswerKeepsTheChoice) {
-    StudyAtTheCoefficients(false, false);
-    Command(673, 340);
-    const StudyState& study = SharedData.Study;
-    EXPECT_EQ(study.SharingStage, 4);
-    EXPECT_EQ(study.PairFirst, 3);
-    EXPECT_EQ(study.TermWindowShown, 0);
-    EXPECT_EQ(SharedData.Pathways.numpaths, 2);
-    EXPECT_EQ(EnabledAmong(kCalculationItems), std::vector<int>{143});
-
-    Command(653, 210);
-    EXPECT_EQ(study.TermWindowShown, 1);
-    EXPECT_TRUE(EnabledAmong(kCalculationItems).empty());
-}
-
-TEST_F(CoefficientWindowTest, ShowAnswersTakesTheCountsOfTheScale) {
-    struct Case {
-        const char* name;
-        bool inbreeding;
-        byte coancestry;
-        std::vector<int> entries;  // powers 1..10
-    };
-    const Case cases[] = {
-        {"inbreeding", true, 0, {0, 0, 0, 0, 2, 0, 0, 0, 0, 0}},
-        {"coancestry", false, 1, {0, 1, 0, 0, 0, 0, 0, 0, 0, 2}},
-        {"relationship", false, 0, {1, 0, 0, 0, 0, 0, 0, 0, 2, 5}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        StudyAtTheCoefficients(c.inbreeding, false);
-        SharedData.Study.UseCoancestry = c.coancestry;
-        TermsData& terms = SharedData.Terms;
-        terms.PairTerms = {};
-        terms.PairTerms[2] = 1;
-        terms.PairTerms[10] = 2;
-        terms.PairTerms[11] = 5;
-        terms.InbreedingTerms[7][5] = 2;
-        SetAllMenuItems({143, 144}, true);
-        Command(676, 210);
-        std::vector<int> entries;
-        for (int k = 1; k <= 10; ++k) entries.push_back(terms.TermEntries[k]);
-        EXPECT_EQ(entries, c.entries);
-        EXPECT_EQ(SharedData.Study.TermsAnswered, 1);
-        EXPECT_EQ(SharedData.Study.TermWindowShown, 1);
-        EXPECT_TRUE(EnabledAmong(kCalculationItems).empty());
-    }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/command_menus.h"
-#include "toolbox/item_steps.h"
+#include "classlib/fonts.h"
 #include "classlib/input_simulation.h"
-#include "forms/dialog_controls.h"
+#include "classlib/windowed_controls.h"
 #include "studies/calculation_procedures.h"
 #include "studies/coefficient_entry.h"
 #include "studies/path_list.h"
@@ -17,6 +17,7 @@
 #include "tests/studies/pedigree_fixture.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl::test {
@@ -26,23 +27,10 @@ using testing::FirstCousinPedigree;
 
 constexpr int kStudyBar = 210, kPathList = 220, kTermWindow = 340;
 
-// The study bar as far as these windows use it, for builds in which it is not defined yet.
-WindowDefinition StandInStudyBar() {
-    WindowDefinition window;
-    window.id = kStudyBar;
-    window.clientWidth = 400;
-    window.controls = {dialog::Base(), dialog::Label(50, 4, 4, 392, 40),
-                       dialog::Label(41, 4, 50, 100, 16)};
-    for (int tag : {650, 651, 652, 653, 654, 675, 676})
-        window.controls.push_back(dialog::Button(tag, "B", 4, 70, 40));
-    return window;
-}
-
 class AnswerWindowsTest : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        if (!FindWindowDefinition(kStudyBar)) RegisterWindow(kStudyBar, StandInStudyBar);
         SharedData.Pedigree = FirstCousinPedigree();
         PedigreeData& ped = SharedData.Pedigree;
         for (int r = 1; r <= ped.IndividualCount; ++r) {
@@ -70,6 +58,7 @@ class AnswerWindowsTest : public FrameTest {
         study.StudyIsInbreeding = 0;
         study.SharingStage = 3;
         study.UseCoancestry = coancestry ? 1 : 0;
+        study.PairUsesCoancestry = study.UseCoancestry;
         study.PairFirst = p;
         study.PairSecond = q;
         study.ConfirmHint = 1;
@@ -163,16 +152,20 @@ TEST_F(AnswerWindowsTest, ClosedRowShowsTheMiddleAndFramesTheAncestor) {
     EXPECT_TRUE(Visible(kPathList, 41));
     EXPECT_EQ(RowColour(1), Named(2));
 
-    // The mark lies around the letter A, the ancestor.
+    // Every character takes 7 pixels, so the header's letters and dots stand over the rows'
+    // columns, and the mark frames the letter A, the ancestor, with room to its neighbours.
+    TControl* row = Item(kPathList, 41);
+    EXPECT_EQ(TextWidth(row->font(), text), 7 * static_cast<int>(text.size()));
+    EXPECT_EQ(TextWidth(Item(kPathList, 40)->font(), "I G . "), 7 * 6);
+    const int letterLeft = 33 + 7 * 6;
     ToolboxCall(tbGetItem, kPathList, 0, 0, 41);
-    const int letterLeft = 33 + StringWidth(text.substr(0, 6));
-    const int letterRight = 33 + StringWidth(text.substr(0, 7));
     const int rowTop = ToolboxGlobals.ItemRect.top;
     ASSERT_TRUE(Visible(kPathList, 101));
+    ToolboxCall(tbGetItem, kPathList, 0, 0, 101);
     const Rect mark = ToolboxGlobals.ItemRect;
-    EXPECT_LE(mark.left, letterLeft);
-    EXPECT_GE(mark.right, letterRight);
-    EXPECT_EQ(mark.top, rowTop + 2);
+    EXPECT_EQ(mark.left, letterLeft - 2);
+    EXPECT_EQ(mark.right, letterLeft + 9);
+    EXPECT_EQ(mark.top, rowTop);
 }
 
 TEST_F(AnswerWindowsTest, FifteenPositionsFitTheRowAndTheWindow) {
@@ -184,7 +177,7 @@ TEST_F(AnswerWindowsTest, FifteenPositionsFitTheRowAndTheWindow) {
     Traced(members, 7);
     ToolboxCall(tbGetItem, kPathList, 0, 0, 41);
     const Rect row = ToolboxGlobals.ItemRect;
-    EXPECT_GE(row.right - row.left, StringWidth(Caption(kPathList, 41)));
+    EXPECT_GE(row.right - row.left, TextWidth(Item(kPathList, 41)->font(), Caption(kPathList, 41)));
     EXPECT_LE(row.right, FindWindow(kPathList)->clientWidth());
 }
 
@@ -442,7 +435,7 @@ TEST_F(AnswerWindowsTest, FormulaWindowShowsTheStudysFormula) {
     };
     for (const Case& c : {Case{true, false, 41}, Case{false, true, 42}, Case{false, false, 43}}) {
         SharedData.Study.StudyIsInbreeding = c.inbreeding;
-        SharedData.Study.UseCoancestry = c.coancestry;
+        SharedData.Study.PairUsesCoancestry = c.coancestry;
         std::vector<int> visible;
         TestSeams().modalResponder = [&](TForm& form) {
             for (int tag : {41, 42, 43})

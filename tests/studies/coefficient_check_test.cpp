@@ -72,11 +72,11 @@ TEST(CoefficientAnswer, ParentAndOffspringOnBothScales) {
     EXPECT_FALSE(CoefficientAnswerRight(RowWith({{1, 1}}), ComputedPairValue(terms, true)));
 }
 
-// The counts the computer itself shows, typed into the entries that the window shows, are
-// always accepted: for every inbred individual and every related pair on both scales.
-TermRow EnteredOnSpan(const TermRow& counts, PowerSpan span, int shift) {
+// The counts that "Show answers" puts into the entries that the window shows are always
+// accepted: for every inbred individual and every related pair on both scales.
+TermRow Answered(CoefficientKind kind, const TermRow& row, const TermRow& pair, PowerSpan span) {
     TermRow entries{};
-    for (int k = span.lo; k <= span.hi; ++k) entries[k] = counts[k + shift];
+    for (int k = span.lo; k <= span.hi; ++k) entries[k] = AnsweredTermCount(kind, row, pair, k);
     return entries;
 }
 
@@ -84,18 +84,21 @@ void ExpectShownCountsAccepted(const PedigreeData& pedigree) {
     Calculation calc(pedigree);
     calc.ComputeInbreeding();
     const int n = pedigree.IndividualCount;
+    const TermRow none{};
     for (int x = 1; x <= n; ++x) {
         const TermRow row = calc.Row(x);
         if (RowValue(row) == 0) continue;
-        const TermRow entries = EnteredOnSpan(row, InbreedingSpan(row), 0);
+        const TermRow entries =
+            Answered(CoefficientKind::Inbreeding, row, none, InbreedingSpan(row));
         EXPECT_TRUE(CoefficientAnswerRight(entries, ComputedInbreedingValue(row))) << x;
     }
     for (int p = 1; p <= n; ++p)
         for (int q = p + 1; q <= n; ++q) {
             const TermRow terms = calc.PairTermsOf(p, q);
             for (bool coancestry : {false, true}) {
-                const TermRow entries =
-                    EnteredOnSpan(terms, PairSpan(coancestry), coancestry ? 0 : 1);
+                const CoefficientKind kind =
+                    coancestry ? CoefficientKind::Coancestry : CoefficientKind::Relationship;
+                const TermRow entries = Answered(kind, none, terms, PairSpan(coancestry));
                 EXPECT_TRUE(CoefficientAnswerRight(entries, ComputedPairValue(terms, coancestry)))
                     << p << "," << q << (coancestry ? " coancestry" : " relationship");
             }
@@ -121,8 +124,11 @@ TEST(CoefficientAnswer, DeepPairNeedsPowerTenOnTheCoancestryScale) {
     const TermRow terms = calc.PairTermsOf(11, 13);
     ASSERT_EQ(terms[10], 16);
     const double computed = ComputedPairValue(terms, true);
-    EXPECT_TRUE(CoefficientAnswerRight(EnteredOnSpan(terms, PairSpan(true), 0), computed));
-    EXPECT_FALSE(CoefficientAnswerRight(EnteredOnSpan(terms, {1, 9}, 0), computed));
+    const TermRow none{};
+    EXPECT_TRUE(CoefficientAnswerRight(
+        Answered(CoefficientKind::Coancestry, none, terms, PairSpan(true)), computed));
+    EXPECT_FALSE(CoefficientAnswerRight(Answered(CoefficientKind::Coancestry, none, terms, {1, 9}),
+                                        computed));
 }
 
 }  // namespace

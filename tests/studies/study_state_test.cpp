@@ -37,9 +37,15 @@ TEST_F(StudyTest, GeneSharingStartsAndFinishes) {
     EXPECT_EQ(Study().SharingStage, 3);
     EXPECT_TRUE(Shown(778));
     EXPECT_TRUE(Shown(779));
+    // The frame stands 5 pixels round the symbol and takes the letter beside it in, so that
+    // its line does not cross the letter.
     const Rect& box = SharedData.Pedigree.IndividualBox[3];
-    EXPECT_EQ(Item(778)->left(), box.left - 5);
-    EXPECT_EQ(Item(778)->width(), box.right - box.left + 10);
+    TControl* frame = Item(778);
+    EXPECT_EQ(frame->left(), box.left - 5);
+    EXPECT_EQ(frame->top(), box.top - 5);
+    EXPECT_EQ(frame->height(), box.bottom - box.top + 10);
+    TControl* letter = Item(400 + SharedData.Pedigree.ReadingRank[3]);
+    EXPECT_GE(frame->left() + frame->width(), letter->left() + letter->width() + 5);
 
     StartSharing();  // the same button finishes
     EXPECT_EQ(Study().SharingStage, 0);
@@ -56,7 +62,7 @@ TEST_F(StudyTest, GeneSharingStartsAndFinishes) {
 }
 
 TEST_F(StudyTest, InbreedingNeedsAnInbredIndividualInCalculation) {
-    Load(3);  // multiple mating: nobody inbred
+    Load(3);                               // multiple mating: nobody inbred
     SharedData.Pedigree.IsInbred[20] = 1;  // left by a larger pedigree
     StartInbreeding();
     ASSERT_EQ(modals.size(), 1u);

@@ -273,3 +273,104 @@ TEST(TraceChecks, AcceptedWalksAreTheFindersPathways) {
     }
     EXPECT_GT(accepted, 500);
 }
+
+namespace {
+
+// Deep pedigrees of six to eight generations, two or three individuals each, whose mates come
+// from the generation before or from outside: long pathways through few individuals.
+PedigreeData DeepRandomPedigree(std::mt19937& engine) {
+    auto below = [&](int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); };
+    std::vector<Member> members = {{F, 0, 0}, {M, 0, 0}};
+    std::vector<int> offspring(64, 0);
+    std::vector<int> previous = {1, 2};
+    const int generations = 6 + below(3);
+    for (int g = 2; g <= generations; ++g) {
+        std::vector<int> current;
+        const int width = 2 + below(2);
+        for (int k = 0; k < width; ++k) {
+            int mother = 0, father = 0;
+            for (int tries = 0; tries < 10 && (mother == 0 || father == 0); ++tries) {
+                const int who = previous[below(static_cast<int>(previous.size()))];
+                int& slot = members[who - 1].sex == F ? mother : father;
+                if (slot == 0 && offspring[who] < MaxOffspring) slot = who;
+            }
+            // A mate from outside the pedigree for a parent that has none in the generation.
+            if (mother == 0) {
+                members.push_back({F, 0, 0});
+                mother = static_cast<int>(members.size());
+            }
+            if (father == 0) {
+                members.push_back({M, 0, 0});
+                father = static_cast<int>(members.size());
+            }
+            ++offspring[mother];
+            ++offspring[father];
+            members.push_back({below(2) == 0 ? F : M, mother, father});
+            current.push_back(static_cast<int>(members.size()));
+        }
+        previous = current;
+    }
+    return MakePedigree(members);
+}
+
+// A walk from a towards b: a random relative each step, never straight back, until it reaches
+// b or holds the most individuals a trace may.
+std::vector<int> RandomWalk(const PedigreeData& p, int a, int b, std::mt19937& engine) {
+    std::vector<int> walk{a};
+    while (walk.size() < 17 && (walk.size() == 1 || walk.back() != b)) {
+        std::vector<int> next;
+        for (int r : RelativesOf(p, walk.back()))
+            if (walk.size() < 2 || walk[walk.size() - 2] != r) next.push_back(r);
+        if (next.empty()) break;
+        walk.push_back(next[engine() % next.size()]);
+    }
+    return walk;
+}
+
+}  // namespace
+
+// The same on deep pedigrees, for pathways of 10 to 17 individuals: every listed pathway passes
+// in either direction, and long walks pass exactly when the finder lists them.
+TEST(TraceChecks, LongWalksPassExactlyWhenListed) {
+    std::mt19937 engine(20261218);
+    int longListed = 0, longAccepted = 0, longRefused = 0;
+    for (int round = 0; round < 6; ++round) {
+        const PedigreeData ped = DeepRandomPedigree(engine);
+        const int n = ped.IndividualCount;
+        for (int a = 1; a <= n; ++a) {
+            for (int b = a; b <= n; ++b) {
+                const bool closed = a == b;
+                if (closed && !tvl::calc::HasBothParents(ped, a)) continue;
+                Calculation calc(ped);
+                if (closed)
+                    calc.FindClosed(a);
+                else
+                    calc.FindPair(a, b);
+                std::set<std::string> listed;
+                for (int k = 1; k <= StoredPathwayCount(calc.Tables()); ++k) {
+                    std::vector<int> members;
+                    for (int i = 1; i <= calc.Tables().PathwayLength[k]; ++i)
+                        members.push_back(calc.Tables().ComputedPathways[k][i]);
+                    const std::vector<int> back(members.rbegin(), members.rend());
+                    listed.insert(Written(members));
+                    listed.insert(Written(back));
+                    if (members.size() < 10 || members.size() == 3) continue;
+                    ++longListed;
+                    EXPECT_EQ(Verdict(ped, members, closed), TraceVerdict::Accepted)
+                        << Written(members);
+                    EXPECT_EQ(Verdict(ped, back, closed), TraceVerdict::Accepted) << Written(back);
+                }
+                for (int tries = 0; tries < 40; ++tries) {
+                    const std::vector<int> walk = RandomWalk(ped, a, b, engine);
+                    if (walk.size() < 10 || walk.back() != b) continue;
+                    const bool passes = Verdict(ped, walk, closed) == TraceVerdict::Accepted;
+                    (passes ? longAccepted : longRefused) += 1;
+                    EXPECT_EQ(passes, listed.count(Written(walk)) == 1) << Written(walk);
+                }
+            }
+        }
+    }
+    EXPECT_GT(longListed, 100);
+    EXPECT_GT(longAccepted, 0);
+    EXPECT_GT(longRefused, 100);
+}

@@ -39,12 +39,15 @@ class BoundItemsTest : public ToolboxWindowTest {
     }
 };
 
+// Blanks either side of the digits cannot be seen in an entry and are ignored; anything else
+// that is not a whole number reads 0.
 TEST_F(BoundItemsTest, IntegerEntriesReadStrictly) {
     std::int32_t value = -99;
     Bind(342, 51, &value, 2);
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"12", 12},  {" 12", 12},  {"12 ", 0},  {"1.5", 0},        {"", 0},   {"-7", -7},
-        {"$1F", 31}, {"0x1f", 31}, {"X1F", 31}, {"2147483648", 0}, {"2x", 0},
+        {"12", 12},   {" 12", 12}, {"12 ", 12},       {" 12 ", 12}, {"1 2", 0},
+        {"1.5", 0},   {"", 0},     {"  ", 0},         {"-7", -7},   {"$1F", 31},
+        {"0x1f", 31}, {"X1F", 31}, {"2147483648", 0}, {"2x", 0},    {"2 x", 0},
     };
     for (const auto& [text, expected] : cases) {
         Edit(342)->setText(text);

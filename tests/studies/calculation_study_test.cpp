@@ -1,0 +1,555 @@
+// Calculation studies as a student runs them: presses on the symbols, the study bar's and the
+// coefficient window's buttons, counts typed into the entries.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "classlib/input_simulation.h"
+#include "classlib/windowed_controls.h"
+#include "study_fixture.h"
+#include "tests/studies/pedigree_fixture.h"
+#include "toolbox/drawing.h"
+#include "toolbox/toolbox_ops.h"
+
+namespace tvl::test {
+namespace {
+
+constexpr int kStudyBar = 210, kPathList = 220, kCoefficientWindow = 340;
+
+const char* const kRelationshipRight = "Good!    Coefficient of relationship is";
+const char* const kCoancestryRight = "Good!    Coefficient of coancestry is";
+const char* const kInbreedingRight = "Good!    Inbreeding coefficient is";
+const char* const kRefused =
+    "Sorry.  There is a problem.  Would you like to try again, or for me to give you the "
+    "answer?";
+
+class CalculationStudyTest : public StudyTest {
+  protected:
+    // The command items of calculation mode that a study locks.
+    static constexpr std::initializer_list<int> kStudyItems = {131, 132, 133, 134, 138, 139,
+                                                               143, 144, 146, 148, 149, 150};
+
+    // A press and release on a control, at its middle.
+    void Click(int window, int tag) {
+        TControl* control = Item(window, tag);
+        ASSERT_NE(control, nullptr) << window << "/" << tag;
+        ASSERT_TRUE(control->visible()) << window << "/" << tag;
+        TForm* form = FindWindow(window);
+        SendClick(*form, QPoint(control->left() + control->width() / 2,
+                                control->top() + control->height() / 2));
+    }
+    void ClickIndividual(int i) {
+        MouseAt(Centre(i));
+        SendClick(*main, QPoint(Centre(i).h, Centre(i).v));
+    }
+    void ChoosePairByPresses(int p, int q) {
+        ClickIndividual(p);
+        ClickIndividual(q);
+    }
+    // Presses on the first individual, moves over the centres of the others, releases on the
+    // last: the trace as the student drags it.
+    void Drag(std::initializer_list<int> individuals) {
+        script.clear();
+        for (int i : individuals) script.insert(script.end(), 2, {Centre(i), true});
+        script.push_back({script.back().first, false});
+        const Point start = Centre(*individuals.begin());
+        SendMouse(*main, MouseAction::Press, QPoint(start.h, start.v));
+        SendMouse(*main, MouseAction::Release, QPoint(start.h, start.v));
+    }
+    // Types into the entry of the power, as the keyboard does: everything selected, then the
+    // characters.
+    void Type(int power, const std::string& text) {
+        TControl* entry = Item(kCoefficientWindow, 30 + power);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->visible()) << "power " << power;
+        QWidget* widget = entry->widget();
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(widget, &selectAll);
+        for (char c : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(widget, &key);
+        }
+    }
+    std::string Caption(int window, int tag) {
+        TControl* item = Item(window, tag);
+        return item ? item->caption() : "<none>";
+    }
+    bool Visible(int window, int tag) {
+        TControl* item = Item(window, tag);
+        return item && item->visible();
+    }
+    bool WindowShown(int window) {
+        TForm* form = FindWindow(window);
+        return form && form->visible();
+    }
+    std::vector<int> ShownPowers() {
+        std::vector<int> shown;
+        for (int k = 1; k <= 10; ++k)
+            if (Visible(kCoefficientWindow, 30 + k)) shown.push_back(k);
+        return shown;
+    }
+    // Whether the memo needs its scroll bar for the text it holds.
+    bool Scrolls(int window, int tag) {
+        QCoreApplication::processEvents();
+        auto* memo = qobject_cast<QPlainTextEdit*>(Item(window, tag)->widget());
+        return memo && memo->verticalScrollBar()->maximum() > 0;
+    }
+    std::string EntryText(int power) {
+        return static_cast<TEdit*>(Item(kCoefficientWindow, 30 + power))->text();
+    }
+
+    // Information > Measuring gene sharing: More detail, Next, the box ticked on page 2, OK.
+    void TickCoancestryInTheTutorial() {
+        const auto scripted = TestSeams().modalResponder;
+        int page = 0;
+        TestSeams().modalResponder = [&](TForm& form) {
+            if (form.tag() != 401) return int(mrCancel);
+            ++page;
+            if (page == 1) DialogClick(Item(401, 960));
+            if (page == 2) return int(mrOk);
+            if (page == 3) {
+                static_cast<TCheckBox*>(Item(401, 920))->setChecked(true);
+                DialogClick(Item(401, 990));
+            }
+            return 0;
+        };
+        ChooseMenu(164);
+        TestSeams().modalResponder = scripted;
+    }
+
+    // First cousins' parents 3 and 4 are full sibs: pathways 3-1-4 and 3-2-4.
+    void TraceTheSibsAndGoOn() {
+        Drag({3, 1, 4});
+        Drag({3, 2, 4});
+        Click(kStudyBar, 650);  // Done
+        Click(kStudyBar, 652);  // Next
+        ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    }
+};
+
+// ---- a whole study ----
+
+TEST_F(CalculationStudyTest, GeneSharingFromTracesToTheAnswerOnBothScales) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    ASSERT_EQ(SharedData.Study.SharingStage, 3);
+    Drag({3, 1, 4});
+    Drag({3, 2, 4});
+    EXPECT_EQ(SharedData.Pathways.numpaths, 2);
+    Click(kStudyBar, 650);
+    EXPECT_EQ(Prompt(), "Good.  Now we will go on to calculate the coefficient of relationship.");
+    Click(kStudyBar, 652);
+    EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_FALSE(Scrolls(kCoefficientWindow, 71));
+    Type(2, "2 ");  // a blank typed after the count
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kRelationshipRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
+
+    Click(kStudyBar, 654);  // on to another pair, now on the coancestry scale
+    SharedData.Study.UseCoancestry = 1;
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_FALSE(Scrolls(kCoefficientWindow, 71));
+    Type(3, " 2");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kCoancestryRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.2500");
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(CalculationStudyTest, InbreedingOfTheCousinsChildFromTracesToTheAnswer) {
+    Load(1);
+    Click(753, 920);
+    ClickIndividual(7);
+    ASSERT_EQ(SharedData.Study.InbreedingStage, 2);
+    Drag({7, 5, 3, 1, 4, 6, 7});
+    Drag({7, 5, 3, 2, 4, 6, 7});
+    Click(kStudyBar, 650);
+    Click(kStudyBar, 652);
+    EXPECT_EQ(ShownPowers(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_FALSE(Scrolls(kCoefficientWindow, 71));
+    Type(5, "2");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kInbreedingRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.0625");
+}
+
+// The scale of a pair stays the one it was chosen with, whatever the tutorial's check box does
+// meanwhile; the change counts from the next pair.
+TEST_F(CalculationStudyTest, TheTutorialsScaleBoxChangesNothingUnderAnOpenAnswer) {
+    for (bool showAnswers : {false, true}) {
+        SCOPED_TRACE(showAnswers ? "computer's answers" : "typed answer");
+        Load(1);
+        SharedData.Study.UseCoancestry = 0;
+        Click(753, 910);
+        ChoosePairByPresses(3, 4);
+        TraceTheSibsAndGoOn();
+        TickCoancestryInTheTutorial();
+        ASSERT_EQ(SharedData.Study.UseCoancestry, 1);
+        EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        if (showAnswers) {
+            Click(kCoefficientWindow, 674);  // nothing typed: refused
+            Click(kStudyBar, 676);
+            EXPECT_EQ(EntryText(2), "2");
+            EXPECT_EQ(Caption(kCoefficientWindow, 11), "0.5000");
+            EXPECT_EQ(Caption(kCoefficientWindow, 12), "Coefficient of relationship (total) =");
+            Click(kCoefficientWindow, 673);
+        } else {
+            Type(2, "2");
+            Click(kCoefficientWindow, 674);
+            EXPECT_EQ(Prompt(), kRelationshipRight);
+            EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
+            Click(kStudyBar, 654);
+        }
+        // The next pair takes the new scale.
+        ChoosePairByPresses(3, 4);
+        TraceTheSibsAndGoOn();
+        EXPECT_EQ(ShownPowers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        Click(kCoefficientWindow, 673);
+        Click(753, 910);  // finish
+    }
+}
+
+TEST_F(CalculationStudyTest, AnAnsweredPairTakesNoMoreTracesAndHasOneWayOn) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    Type(2, "2");
+    Click(kCoefficientWindow, 674);
+    ASSERT_EQ(Prompt(), kRelationshipRight);
+    for (int press = 0; press < 5; ++press) Drag({3, 1, 4});
+    EXPECT_EQ(SharedData.Pathways.numpaths, 2);
+    EXPECT_FALSE(Visible(kStudyBar, 651));
+    EXPECT_FALSE(Visible(kStudyBar, 652));
+    EXPECT_TRUE(Visible(kStudyBar, 654));
+    EXPECT_EQ(Prompt(), kRelationshipRight);
+    EXPECT_TRUE(alerts.empty());
+
+    // The next pair traces again.
+    Click(kStudyBar, 654);
+    ChoosePairByPresses(3, 4);
+    Drag({3, 1, 4});
+    EXPECT_EQ(SharedData.Pathways.numpaths, 1);
+}
+
+TEST_F(CalculationStudyTest, AnAnsweredIndividualTakesNoMoreTracesOrClues) {
+    Load(1);
+    Click(753, 920);
+    ClickIndividual(7);
+    Drag({7, 5, 3, 1, 4, 6, 7});
+    Drag({7, 5, 3, 2, 4, 6, 7});
+    Click(kStudyBar, 650);
+    Click(kStudyBar, 652);
+    Type(5, "2");
+    Click(kCoefficientWindow, 674);
+    for (int press = 0; press < 5; ++press) Drag({7, 5, 3, 1, 4, 6, 7});
+    EXPECT_FALSE(Visible(kStudyBar, 651));
+    EXPECT_FALSE(Visible(kStudyBar, 652));
+    EXPECT_TRUE(Visible(kStudyBar, 654));
+    EXPECT_EQ(SharedData.Study.TraceTries, 0);
+}
+
+// ---- the coefficient window's other buttons ----
+
+TEST_F(CalculationStudyTest, TryAgainBringsBackTheTypedEntries) {
+    Load(1);
+    Click(753, 920);
+    ClickIndividual(7);
+    Drag({7, 5, 3, 1, 4, 6, 7});
+    Drag({7, 5, 3, 2, 4, 6, 7});
+    Click(kStudyBar, 650);
+    Click(kStudyBar, 652);
+    Type(5, "3");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kRefused);
+    EXPECT_FALSE(WindowShown(kCoefficientWindow));
+    Click(kStudyBar, 675);  // Try again
+    ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    EXPECT_FALSE(WindowShown(kStudyBar));
+    EXPECT_EQ(EntryText(5), "3");
+    Type(5, "0");
+    Type(4, "1");  // the same value in another count
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kInbreedingRight);
+}
+
+TEST_F(CalculationStudyTest, ShowAnswersFillsTheWindowOnTheStudysScale) {
+    struct Case {
+        const char* name;
+        bool inbreeding;
+        std::string value, caption, heading;
+        int power, count;
+    };
+    const Case cases[] = {
+        {"inbreeding", true, "0.0625", "Inbreeding coefficient (total) =",
+         "Computer's answers for the inbreeding coefficient are shown below:", 5, 2},
+        {"relationship", false, "0.5000", "Coefficient of relationship (total) =",
+         "Computer's answers for the coefficient of relationship are shown below:", 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(1);
+        Click(753, c.inbreeding ? 920 : 910);
+        if (c.inbreeding) {
+            ClickIndividual(7);
+            Drag({7, 5, 3, 1, 4, 6, 7});
+            Drag({7, 5, 3, 2, 4, 6, 7});
+            Click(kStudyBar, 650);
+            Click(kStudyBar, 652);
+        } else {
+            ChoosePairByPresses(3, 4);
+            TraceTheSibsAndGoOn();
+        }
+        Click(kCoefficientWindow, 674);  // nothing typed: refused
+        Click(kStudyBar, 676);           // Show answers
+        ASSERT_TRUE(WindowShown(kCoefficientWindow));
+        EXPECT_EQ(EntryText(c.power), std::to_string(c.count));
+        EXPECT_FALSE(Item(kCoefficientWindow, 30 + c.power)->enabled());
+        EXPECT_EQ(Caption(kCoefficientWindow, 11), c.value);
+        EXPECT_TRUE(Visible(kCoefficientWindow, 11));
+        EXPECT_EQ(Caption(kCoefficientWindow, 12), c.caption);
+        EXPECT_TRUE(Visible(kCoefficientWindow, 12));
+        EXPECT_FALSE(Visible(kCoefficientWindow, 674));
+        EXPECT_FALSE(Visible(kCoefficientWindow, 71));
+        EXPECT_EQ(Caption(kCoefficientWindow, 72), c.heading);
+        EXPECT_TRUE(Visible(kCoefficientWindow, 72));
+
+        // Hide window ends the choice: the window goes and the study waits for another.
+        Click(kCoefficientWindow, 673);
+        EXPECT_EQ(FindWindow(kCoefficientWindow), nullptr);
+        EXPECT_FALSE(WindowShown(kPathList));
+        EXPECT_EQ(c.inbreeding ? SharedData.Study.InbreedingStage : SharedData.Study.SharingStage,
+                  1);
+        EXPECT_FALSE(Visible(kStudyBar, 653));
+        const std::vector<int> finishItem{c.inbreeding ? 144 : 143};
+        EXPECT_EQ(EnabledAmong(kStudyItems), finishItem);
+        Click(753, c.inbreeding ? 920 : 910);  // finish
+    }
+}
+
+TEST_F(CalculationStudyTest, HideBeforeAnAnswerKeepsTheChoiceAndTheEntries) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    Type(2, "1");
+    Click(kCoefficientWindow, 673);
+    EXPECT_FALSE(WindowShown(kCoefficientWindow));
+    EXPECT_EQ(Prompt(), "Click button to return to check answers");
+    EXPECT_EQ(SharedData.Study.SharingStage, 3);
+    EXPECT_EQ(EnabledAmong(kStudyItems), std::vector<int>{143});
+    Click(kStudyBar, 653);  // Answer window
+    ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    EXPECT_EQ(EntryText(2), "1");
+    EXPECT_TRUE(EnabledAmong(kStudyItems).empty());
+}
+
+// ---- self-fertilisation ----
+
+// A pathway through two self-fertilisation steps stands for four terms: its row says so, and
+// the count that follows the rows is right.
+TEST_F(CalculationStudyTest, SelfingPathwayShowsItsTermsAndTheirCountIsRight) {
+    Load(4);
+    Click(753, 910);
+    AnswerModals({990});  // Continue on the coancestry scale: 3 is inbred
+    ChoosePairByPresses(3, 1);
+    ASSERT_EQ(SharedData.Study.SharingStage, 3);
+    Drag({3, 2, 1});
+    ASSERT_EQ(SharedData.Pathways.numpaths, 1);
+    const std::string row = Caption(kPathList, 41);
+    EXPECT_EQ(row.substr(row.size() - 2), "x4") << row;
+    Click(kStudyBar, 650);
+    Click(kStudyBar, 652);
+    Type(3, "4");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kCoancestryRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
+}
+
+// ---- the path list's rows and clues ----
+
+TEST_F(CalculationStudyTest, ATracedRowKeepsItsColourAfterCluesOfAnEarlierPair) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    Drag({3, 5});  // refused three times: the clue comes
+    Drag({3, 5});
+    Drag({3, 5});
+    alerts.clear();
+    AnswerModals({1000});
+    for (int clue = 0; clue < 3; ++clue) Click(kStudyBar, 651);  // two rows, then "all shown"
+    ASSERT_EQ(SharedData.Pathways.HintedRow[1], 1);
+    Click(kStudyBar, 652);
+    Type(2, "2");
+    Click(kCoefficientWindow, 674);
+    Click(kStudyBar, 654);
+
+    ChoosePairByPresses(5, 6);
+    Drag({5, 3, 1, 4, 6});
+    SendClick(*FindWindow(kPathList), QPoint(40, 18 + 5));  // select row 1
+    Drag({5});  // the next trace start gives the row its own colour back
+    const RGBColor traced = SharedData.Colours.NamedColours[2];
+    EXPECT_EQ(
+        Item(kPathList, 41)->fontColor(),
+        QColor(ChannelToByte(traced.red), ChannelToByte(traced.green), ChannelToByte(traced.blue)));
+}
+
+TEST_F(CalculationStudyTest, ClueAsksAgainAfterEveryTraceStart) {
+    Load(2);  // sib mating: 5 and 6 are inbred sibs with six pathways
+    Click(753, 910);
+    AnswerModals({990, 1000, 1000});  // Continue on coancestry; OK to both questions
+    ChoosePairByPresses(5, 6);
+    ASSERT_EQ(SharedData.Study.SharingStage, 3);
+    Drag({5, 3, 6});
+    Click(kStudyBar, 650);  // too early: the clue is offered
+    modals.clear();
+    Click(kStudyBar, 651);
+    Click(kStudyBar, 651);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].label40, "Want me to show an extra path?");
+    EXPECT_EQ(SharedData.Pathways.numpaths, 3);
+    Drag({5});  // a trace started and let go at once
+    Click(kStudyBar, 651);
+    EXPECT_EQ(modals.size(), 2u);
+    EXPECT_EQ(SharedData.Pathways.numpaths, 4);
+}
+
+// ---- refusals of traced pathways ----
+
+TEST_F(CalculationStudyTest, RefusedTracesSayWhy) {
+    struct Case {
+        const char* name;
+        int pedigree;
+        bool inbreeding;
+        int first, second;
+        std::vector<int> trace;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"same parent twice",
+         2,
+         true,
+         7,
+         0,
+         {7, 5, 3, 6, 4, 5, 7},
+         "Both parents must appear in path"},
+        {"individual twice",
+         1,
+         false,
+         3,
+         4,
+         {3, 1, 4, 2, 3, 1, 4},
+         "An individual cannot appear twice in the pathway"},
+        {"down then up", 1, false, 3, 4, {3, 5, 7, 6, 4}, "Not a simple pathway"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.pedigree);
+        Click(753, c.inbreeding ? 920 : 910);
+        if (c.inbreeding)
+            ClickIndividual(c.first);
+        else
+            ChoosePairByPresses(c.first, c.second);
+        alerts.clear();
+        script.clear();
+        for (int i : c.trace) script.insert(script.end(), 2, {Centre(i), true});
+        script.push_back({script.back().first, false});
+        const Point start = Centre(c.first);
+        SendClick(*main, QPoint(start.h, start.v));
+        EXPECT_EQ(AlertTexts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(SharedData.Pathways.numpaths, 0);
+        Click(753, c.inbreeding ? 920 : 910);
+    }
+}
+
+// ---- limits of an inbreeding choice ----
+
+TEST_F(CalculationStudyTest, IndividualsWithManyClosedPathwaysAreRefusedOrConfirmed) {
+    Load(2);  // 11 has 30 closed pathways
+    Click(753, 920);
+    AnswerModals({990});
+    ClickIndividual(11);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].label40,
+              "There are more than 20 pathways from this individual.  Are you sure that you "
+              "want to try to find all of these?");
+    EXPECT_EQ(SharedData.Study.InbreedingStage, 1);
+    AnswerModals({1000});
+    ClickIndividual(11);
+    EXPECT_EQ(SharedData.Study.InbreedingStage, 2);
+    EXPECT_EQ(SharedData.Study.InbreedingIndividual, 11);
+    Click(753, 920);
+
+    // 29 of the dense pedigree has 2048.
+    SharedData.Pedigree = tvl::testing::DensePedigree();
+    PedigreeData& ped = SharedData.Pedigree;
+    for (int i = 1; i <= ped.IndividualCount; ++i) {
+        const int row = (i - 1) / 4, column = (i - 1) % 4;
+        ped.IndividualBox[i] =
+            Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column, 47 + 70 * row};
+    }
+    AnalysePedigree();
+    RedrawIndividualSymbols();
+    Click(753, 920);
+    modals.clear();
+    ClickIndividual(29);
+    EXPECT_TRUE(modals.empty());
+    EXPECT_EQ(Prompt(),
+              "Sorry.  There are more pathways from this individual than will fit in the "
+              "window.  Please choose another.");
+    EXPECT_EQ(SharedData.Study.InbreedingStage, 1);
+}
+
+// ---- where the path list stands ----
+
+TEST_F(CalculationStudyTest, PathListStandsRightOfTheLettersAndOnTheScreen) {
+    struct Case {
+        const char* name;
+        int pedigree, first, second;
+        int movedRight;  // individual 9's box moved to this right edge, 0: as stored
+    };
+    const Case cases[] = {
+        {"first cousins", 1, 3, 4, 0},
+        {"sib mating", 2, 3, 4, 0},
+        {"multiple mating", 3, 2, 3, 0},
+        {"a symbol at the screen's right edge", 1, 3, 4, 992},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.pedigree);
+        if (c.movedRight) {
+            SharedData.Pedigree.IndividualBox[9] = Rect{c.movedRight - 32, 105, c.movedRight, 137};
+            RedrawIndividualSymbols();
+        }
+        Click(753, 910);
+        ChoosePairByPresses(c.first, c.second);
+        ASSERT_EQ(SharedData.Study.SharingStage, 3);
+        ToolboxCall(tbGetWindowInfo, kPathList);
+        const Rect list = ToolboxGlobals.ItemRect;
+        EXPECT_GE(list.left, 5);
+        EXPECT_LE(list.right, ToolboxProgram.UsableWidth);
+        if (!c.movedRight) {
+            const PedigreeData& ped = SharedData.Pedigree;
+            for (int i = 1; i <= ped.IndividualCount; ++i) {
+                EXPECT_GT(list.left, ped.IndividualBox[i].right) << i;
+                ASSERT_TRUE(Shown(400 + ped.ReadingRank[i])) << i;
+                EXPECT_GT(list.left, ToolboxGlobals.ItemRect.right) << "letter of " << i;
+            }
+        }
+        Click(753, 910);
+    }
+}
+
+}  // namespace
+}  // namespace tvl::test
