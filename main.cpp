@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
     EndAtWelcome();
 #endif
     tvl::RegisterWindowDefinitions();
-    tvl::TForm* mainWindow = tvl::CreateMainWindow();
-    mainWindow->onClose = [&application](tvl::TForm*) { application.exitProgram(0); };
+    tvl::CreateMainWindow();
     tvl::StartUp();
     return application.run();
 }

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/pedigree_windows.h"
 #include "app/shared_data.h"
+#include "pedigree/pedigree_analysis.h"
 #include "pedigree/cut_undo.h"
 #include "pedigree/modes_help.h"
 #include "pedigree/pedigree_drawing.h"
@@ -43,20 +44,6 @@ bool Cancelled() {
 }
 
 // ---- sequences shared by several commands ----
-
-void EndRunningStudy() {
-    if (SharedData.Study.SharingStage > 0)
-        SharingStudy(0);
-    else if (SharedData.Study.InbreedingStage > 0)
-        InbreedingStudy(0);
-}
-
-// The drawing area stays hidden until the descent lines are drawn again.
-void ClearDrawingArea() {
-    BeginItemPicture(DrawingAreaItem);
-    EraseRect(ToolboxGlobals.ItemRect);
-    EndItemPicture(DrawingAreaItem, false);
-}
 
 void LeaveEditor() {
     if (SharedData.Editor.EditingPedigree) ToolboxCall(tbHideWindow, 211);
@@ -102,10 +89,7 @@ template <class Fill>
 std::int32_t RunModalWindow(std::int32_t window, Fill fill) {
     ToolboxCall(tbOpenWindow, -window, 0);
     fill();
-    ToolboxCall(tbModalDialog, window);
-    const std::int32_t hit = ToolboxGlobals.ItemHit;
-    ToolboxCall(tbDisposeWindow, window);
-    return hit;
+    return RunModalAndRelease(window);
 }
 
 // ---- File and Information commands ----
@@ -195,10 +179,11 @@ void ToCalculation() {
     ped.PedigreeEdited = 0;
     if (ped.PedigreeChanged == 1 && (ped.PedigreeStatus == 2 || ped.PedigreeStatus == 3))
         EnableMenuItem(134, true);
-    const bool studies = PedigreeCanBeStudied();
+    const bool studies = StudiesPossible(SharedData.Pedigree.PedigreeStatus);
     for (int tag : {910, 920})
         if (studies) ShowMainItem(tag);
     ShowMainItem(930);
+    SpreadMainButtons(4);
     SetModeMenus();
     EnableMenuItem(143, studies);
     EnableMenuItem(144, studies);
@@ -415,7 +400,7 @@ void CheckAnswer() {
 void RunCommand(std::int32_t t, std::int32_t w) {
     const bool answerWindowOpen = SharedData.Study.AnswerWindowOpen == 1;
     if (t == 101 && w == 108) return ShowAbout();
-    if (t == -106) ExitToShell();
+    if (t == -106) return QuitProgram();
     if (t == 134) return SavePedigree();
     if (t == 131) return SetUpPedigree(true);
     if (t == 146) {

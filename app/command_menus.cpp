@@ -5,6 +5,7 @@
 #include "toolbox/item_steps.h"
 #include "app/representing_pictures.h"
 #include "app/shared_data.h"
+#include "pedigree/pedigree_analysis.h"
 #include "app/window_placement.h"
 #include "studies/tour.h"
 #include "toolbox/item_helpers.h"
@@ -16,11 +17,6 @@ namespace {
 
 bool InSimulation() {
     return SharedData.App.SimulationMode == 1;
-}
-
-void RunModalAndRelease(std::int32_t window) {
-    ToolboxCall(tbModalDialog, window);
-    ToolboxCall(tbDisposeWindow, window);
 }
 
 }  // namespace
@@ -57,7 +53,7 @@ void EnableCommandMenus() {
         EnableMenuItem(139, true);
         if (ped.CousinPedigree == 1) EnableMenuItem(146, true);
     }
-    if (InSimulation() || PedigreeCanBeStudied()) {
+    if (InSimulation() || StudiesPossible(SharedData.Pedigree.PedigreeStatus)) {
         EnableMenuItem(143, true);
         EnableMenuItem(144, true);
     }

@@ -1,6 +1,7 @@
 // Start values of the shared store.
 #include "app/init_shared_data.h"
 
+#include "pedigree/help_choice.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_call.h"
@@ -69,7 +70,8 @@ void InitSimulation(SimulationState& sim) {
     sim.MultipleChromosomes = 1;
     sim.HaploDiploidyMode = 0;
     sim.NoOffspringClicks.fill(0);
-    sim.ChromosomeCount = !sim.MultipleChromosomes ? 32 : sim.HaploDiploidyMode ? 20 : 23;
+    sim.ChromosomeCount =
+        ChromosomeCountFor(sim.MultipleChromosomes == 1, sim.HaploDiploidyMode == 1, false);
     sim.SuppressRepaint = 0;
 }
 

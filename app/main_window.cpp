@@ -1,11 +1,13 @@
 // The main window's procedures: the command buttons' row, the mode menus and its handlers' work.
 #include "app/main_window.h"
 
-#include "toolbox/item_steps.h"
+#include "app/command_menus.h"
 #include "app/shared_data.h"
+#include "toolbox/item_steps.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
 #include "toolbox/cursors.h"
+#include "toolbox/time_input.h"
 
 namespace tvl {
 
@@ -55,6 +57,15 @@ void SetModeMenus() {
         CheckMenuItem(141, multiple);
         CheckMenuItem(142, !multiple);
     }
+}
+
+void QuitProgram() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    if (ped.PedigreeChanged == 1 && ped.IndividualCount > 0) {
+        ConfirmByText(303, 7);
+        if (SharedData.App.ProceedFlag == 0) return;
+    }
+    ExitToShell();
 }
 
 // ---- the work of the main window's handlers ----

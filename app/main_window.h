@@ -13,6 +13,10 @@ void SpreadMainButtons(std::int32_t n);
 // chromosome items.
 void SetModeMenus();
 
+// File > Exit and the main window's close box: a pedigree with unsaved changes is dropped
+// only after the question; Cancel keeps the program running as it was.
+void QuitProgram();
+
 // ---- the work of the main window's handlers ----
 
 // The window has been created: the program's cursors become screen cursors 1 to 3.

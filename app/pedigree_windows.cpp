@@ -4,6 +4,7 @@
 #include "app/command_menus.h"
 #include "app/main_window.h"
 #include "app/shared_data.h"
+#include "pedigree/pedigree_analysis.h"
 #include "app/startup.h"
 #include "pedigree/cut_undo.h"
 #include "pedigree/modes_help.h"
@@ -15,8 +16,6 @@
 #include "studies/founder_genotypes.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
-#include "toolbox/random.h"
-#include "toolbox/string_table.h"
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
@@ -25,7 +24,6 @@ namespace tvl {
 
 namespace {
 
-constexpr std::int32_t FirstLetter = 400;
 constexpr std::int32_t HelpButton = 900, SharingButton = 910, InbreedingButton = 920,
                        EditButton = 930;
 
@@ -50,14 +48,6 @@ constexpr std::int32_t AddFemaleTool = 1, AdjustTool = 4;
 
 std::int32_t MainWindow() {
     return ToolboxProgram.MainWindowId;
-}
-
-std::string ProgramText(int group, int index) {
-    return GetIndString(group, index);
-}
-
-std::int32_t ProgramRandomValue() {
-    return RandomValue();
 }
 
 void WaitThenShowHelp(byte& pending) {
@@ -114,7 +104,7 @@ void SetCalculationButtons() {
         ReportPedigreeLimits();
         return;
     }
-    const bool studiable = status >= 1;
+    const bool studiable = StudiesPossible(status);
     EnableMenuItem(SharingItem, studiable);
     EnableMenuItem(InbreedingItem, studiable);
     if (!studiable) return;
@@ -156,15 +146,10 @@ void ProgramPedigreeWindows::ShowRefusedFile() {
     ToolboxCall(tbStopAlert);
 }
 
-// The symbols, letters and buttons of the old pedigree go before its fields are replaced.
+// The old pedigree's picture goes before its fields are replaced; ClearPedigree hides its
+// symbols, letters and buttons.
 void ProgramPedigreeWindows::ClearPedigree() {
-    const PedigreeData& ped = SharedData.Pedigree;
     HideMainItem(ThumbnailItem);
-    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
-        HideMainItem(SymbolItemBase + i);
-        HideMainItem(FirstLetter + i);
-    }
-    for (std::int32_t tag : {SharingButton, InbreedingButton, EditButton}) HideMainItem(tag);
     HideMainItem(DrawingAreaItem);
     tvl::ClearPedigree();
     CancelPendingCut();
@@ -172,7 +157,8 @@ void ProgramPedigreeWindows::ClearPedigree() {
 
 void ProgramPedigreeWindows::ShowPedigree(int choice) {
     if (choice == SavedFileChoice) OpenToolPalette(AdjustTool);
-    AnalysePedigree();
+    // Analysed as it was put in place; its letters go beside the symbols.
+    LabelIndividuals(false);
     ShowPedigreeForMode();
     SetFileMenuForMode();
     if (SharedData.App.SimulationMode)

@@ -125,16 +125,9 @@ void ArrangeChooserButtons(bool afterStartup) {
     }
 }
 
-std::int32_t ChromosomeCountFor(std::int32_t choice) {
-    const SimulationState& sim = SharedData.Simulation;
-    if (!sim.MultipleChromosomes) return 32;
-    return choice == 4 || sim.HaploDiploidyMode == 1 ? 20 : 23;
-}
-
 void AcceptChoice() {
     ApplicationState& app = SharedData.App;
     ToolboxCall(tbReadItemValue, ChooserWindow, 0, 0, VisibleList());
-    SharedData.Simulation.ChromosomeCount = ChromosomeCountFor(app.ChooserChoice);
     app.PedigreeChosen = 1;
 }
 

@@ -1,7 +1,6 @@
 // Handlers of the windows besides the main window.
 #include "app/window_handlers.h"
 
-#include "pedigree/modes_help.h"
 #include "studies/colour_window.h"
 #include "toolbox/toolbox_globals.h"
 
@@ -74,57 +73,6 @@ void BitBtn2Click(TComponent* sender) {
 
 // ---- modeless windows: the dispatcher acts ----
 
-namespace w210 {
-void C4_DoneClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C7_ClueClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C5_NextClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C8_AnswerwindowClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C6_NextClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C2_TryagainClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C3_ShowanswersClick(TComponent* sender) {
-    CommandClick(sender);
-}
-}  // namespace w210
-
-namespace w211 {
-void C3_LabelClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C5_LabelClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C7_LabelClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C9_LabelClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C4_LabelClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C6_LabelClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C8_LabelClick(TComponent* sender) {
-    CommandClick(sender);
-}
-void C10_LabelClick(TComponent* sender) {
-    CommandClick(sender);
-}
-}  // namespace w211
-
 namespace w220 {
 void labelp1Click(TComponent* sender) {
     CommandClick(sender);
@@ -196,16 +144,5 @@ void C4_LabelClick(TComponent* sender) {
     PickSwatchColour();
 }
 }  // namespace w250
-
-namespace w314 {
-void C8_MoreClick(TComponent* sender) {
-    ToolboxGlobals.ItemHit = sender->tag();
-    ShowEditorNote();
-}
-void C9_MoreClick(TComponent* sender) {
-    ToolboxGlobals.ItemHit = sender->tag();
-    ShowEditorNote();
-}
-}  // namespace w314
 
 }  // namespace tvl

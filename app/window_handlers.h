@@ -39,26 +39,6 @@ void BitBtn2Click(TComponent* sender);
 
 // ---- modeless windows: each control passes its click to the command dispatcher ----
 
-namespace w210 {
-void C4_DoneClick(TComponent* sender);
-void C7_ClueClick(TComponent* sender);
-void C5_NextClick(TComponent* sender);
-void C8_AnswerwindowClick(TComponent* sender);
-void C6_NextClick(TComponent* sender);
-void C2_TryagainClick(TComponent* sender);
-void C3_ShowanswersClick(TComponent* sender);
-}  // namespace w210
-namespace w211 {
-// The four tools plain (Tags 311..314) and highlighted (315..318).
-void C3_LabelClick(TComponent* sender);
-void C5_LabelClick(TComponent* sender);
-void C7_LabelClick(TComponent* sender);
-void C9_LabelClick(TComponent* sender);
-void C4_LabelClick(TComponent* sender);
-void C6_LabelClick(TComponent* sender);
-void C8_LabelClick(TComponent* sender);
-void C10_LabelClick(TComponent* sender);
-}  // namespace w211
 namespace w220 {
 void labelp1Click(TComponent* sender);
 void labelp2Click(TComponent* sender);
@@ -90,9 +70,5 @@ void C22_ShowanswerClick(TComponent* sender);
 namespace w250 {
 void C4_LabelClick(TComponent* sender);
 }
-namespace w314 {
-void C8_MoreClick(TComponent* sender);
-void C9_MoreClick(TComponent* sender);
-}  // namespace w314
 
 }  // namespace tvl

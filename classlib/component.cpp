@@ -83,7 +83,14 @@ void TControl::setParentPanel(TPanel* panel) {
     invalidate();
 }
 
+// A control that the program moves keeps its new distances to the right and bottom edges.
 void TControl::setBounds(int left, int top, int width, int height) {
+    placeAt(left, top, width, height);
+    if (anchored_ && owner() && !parentPanel())
+        anchorGap_ = QPoint(owner()->clientWidth() - left, owner()->clientHeight() - top);
+}
+
+void TControl::placeAt(int left, int top, int width, int height) {
     const QRect bounds(left, top, std::max(0, width), std::max(0, height));
     if (bounds == bounds_) return;
     invalidate();
@@ -101,7 +108,7 @@ void TControl::setAnchoredRightBottom(bool on) {
 
 void TControl::followAnchors(int clientWidth, int clientHeight) {
     if (anchored_ && !parentPanel())
-        setBounds(clientWidth - anchorGap_.x(), clientHeight - anchorGap_.y(), width(), height());
+        placeAt(clientWidth - anchorGap_.x(), clientHeight - anchorGap_.y(), width(), height());
 }
 
 QRect TControl::boundsInForm() const {

@@ -143,6 +143,9 @@ class TControl : public TComponent {
     void invalidate();
 
   private:
+    // Sets the bounds without touching the anchor distances.
+    void placeAt(int left, int top, int width, int height);
+
     QPointer<TPanel> parentPanel_;
     QRect bounds_;
     bool visible_ = true;

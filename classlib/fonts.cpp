@@ -70,7 +70,7 @@ QFont FamilyFont(const QString& family, int emPixels, bool bold) {
     QFont font(family);
     font.setPixelSize(std::max(1, emPixels));
     font.setBold(bold);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
@@ -101,6 +101,12 @@ QFont ProgramFont(const FontSpec& font) {
         result.setLetterSpacing(QFont::AbsoluteSpacing, font.pitch - advance);
     }
     return result;
+}
+
+QFont PictureFont(const FontSpec& font) {
+    QFont unsmoothed = ProgramFont(font);
+    unsmoothed.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    return unsmoothed;
 }
 
 int TextWidth(const FontSpec& font, const std::string& text) {

@@ -15,9 +15,13 @@ QString BundledFamily();
 QString BundledFixedPitchFamily();
 // Whether a font name names a fixed-pitch font ("Courier New", "Courier").
 bool IsFixedPitchName(const std::string& name);
-// A font of the bundled family at a fixed pixel size, without antialiasing; a fixed-pitch name
-// gives the fixed-pitch family, whose characters take the font's pitch when it has one.
+// A font of the bundled family at a fixed pixel size, smoothed as the platform does it: the
+// font of text in windows (labels, memos, buttons, lists, entries). A fixed-pitch name gives
+// the fixed-pitch family, whose characters take the font's pitch when it has one.
 QFont ProgramFont(const FontSpec& font);
+// The same font without smoothing, for text in the program's own pictures, whose pixels are
+// exact.
+QFont PictureFont(const FontSpec& font);
 // Width in pixels of a text in a font.
 int TextWidth(const FontSpec& font, const std::string& text);
 // Height in pixels of a line of text in a font.

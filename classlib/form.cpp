@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
+#include <QScreen>
 
 #include "classlib/application.h"
 #include "classlib/form_widgets.h"
@@ -103,11 +104,15 @@ int TForm::height() const {
 }
 
 void TForm::setLeft(int left) {
-    if (widget_) widget_->move(left, widget_->frameGeometry().y());
+    if (!widget_) return;
+    placed_ = true;
+    widget_->move(left, widget_->frameGeometry().y());
 }
 
 void TForm::setTop(int top) {
-    if (widget_) widget_->move(widget_->frameGeometry().x(), top);
+    if (!widget_) return;
+    placed_ = true;
+    widget_->move(widget_->frameGeometry().x(), top);
 }
 
 // The outer size includes the frame, whose margins are known only once the window
@@ -151,7 +156,10 @@ bool TForm::visible() const {
 
 void TForm::show() {
     if (!widget_) return;
-    if (!widget_->isVisible()) invalidate(true);
+    if (!widget_->isVisible()) {
+        invalidate(true);
+        centreUnplacedDialog();
+    }
     widget_->show();
     RaiseWindow(widget_);
 }
@@ -178,6 +186,32 @@ void TForm::setFloating(bool on) {
     if (wasVisible) widget_->show();
 }
 
+void TForm::makeDialog() {
+    TForm* main = TApplication::instance().mainForm();
+    if (!widget_ || !main || main == this || !main->formWidget()) return;
+    dialog_ = true;
+    const bool wasVisible = widget_->isVisible();
+    const QPoint position = widget_->pos();
+    widget_->setParent(main->formWidget(), Qt::Dialog);
+    widget_->move(position);
+    if (wasVisible) widget_->show();
+}
+
+// The frame's centre over the main window's, kept on the screen that shows the main window.
+void TForm::centreUnplacedDialog() {
+    TForm* main = TApplication::instance().mainForm();
+    if (!dialog_ || placed_ || !widget_ || !main || !main->formWidget()) return;
+    const QRect over = main->formWidget()->frameGeometry();
+    QRect frame = widget_->frameGeometry();
+    frame.moveCenter(over.center());
+    if (QScreen* screen = main->formWidget()->screen()) {
+        const QRect usable = screen->availableGeometry();
+        frame.moveLeft(std::max(usable.left(), std::min(frame.left(), usable.right() - frame.width() + 1)));
+        frame.moveTop(std::max(usable.top(), std::min(frame.top(), usable.bottom() - frame.height() + 1)));
+    }
+    widget_->move(frame.topLeft());
+}
+
 // ---- modal run ----
 
 // A form already in a modal run is not run a second time from inside it: the inner call
@@ -187,6 +221,7 @@ int TForm::showModal() {
     QPointer<TForm> self(this);
     modalResult_ = mrNone;
     inModalRun_ = true;
+    if (!widget_->isVisible()) centreUnplacedDialog();
     if (auto& responder = TestSeams().modalResponder) {
         int result = responder(*this);
         if (!self) return result ? result : mrCancel;

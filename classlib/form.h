@@ -69,6 +69,11 @@ class TForm : public QObject {
     // Stay-on-top floating mode: a tool window above the main window; visibility is kept.
     void setFloating(bool on);
     bool floating() const { return floating_; }
+    // A dialog of the main window: the window manager keeps it above the main window and
+    // gives it no task-bar entry of its own; until the program places it, it opens centred
+    // over the main window.
+    void makeDialog();
+    bool dialog() const { return dialog_; }
     void setCloseBox(bool on) { closeBox_ = on; }
     bool closeBox() const { return closeBox_; }
 
@@ -130,12 +135,15 @@ class TForm : public QObject {
     friend class FormWidget;
     void addComponent(TComponent* component);
     void closeRequested();
+    void centreUnplacedDialog();
 
     int tag_ = 0;
     std::vector<QPointer<TComponent>> components_;
     QPointer<FormWidget> widget_;
     QPointer<TMainMenu> menu_;
     bool floating_ = false;
+    bool dialog_ = false;
+    bool placed_ = false;  // moved by the program
     bool closeBox_ = true;
     bool inModalRun_ = false;
     int modalResult_ = mrNone;

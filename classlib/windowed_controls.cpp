@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -157,8 +158,17 @@ void TMemo::appearanceChanged() {
 TListBox::TListBox(TForm* owner) : TControl(owner) {
     auto* list = new QListWidget(HostOf(owner));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(list, &QListWidget::itemClicked, this, [this] {
+    // The click event comes whenever the user changes the selection, by mouse or by keys, and
+    // on a click that leaves it as it was; changes made by the program bring none.
+    connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (settingSelection_) return;
+        selectionClicked_ = true;
         if (onClick) onClick(this);
+    });
+    connect(list, &QListWidget::itemClicked, this, [this] {
+        const bool reported = selectionClicked_;
+        selectionClicked_ = false;
+        if (!reported && onClick) onClick(this);
     });
     connect(list, &QListWidget::itemDoubleClicked, this, [this] {
         if (onDblClick) onDblClick(this);
@@ -169,6 +179,7 @@ TListBox::TListBox(TForm* owner) : TControl(owner) {
 void TListBox::setItems(const std::vector<std::string>& items) {
     auto* list = qobject_cast<QListWidget*>(widget());
     if (!list) return;
+    const QScopedValueRollback<bool> byProgram(settingSelection_, true);
     list->clear();
     for (const auto& item : items) list->addItem(Text(item));
 }
@@ -192,6 +203,7 @@ int TListBox::itemIndex() const {
 void TListBox::setItemIndex(int index) {
     auto* list = qobject_cast<QListWidget*>(widget());
     if (!list) return;
+    const QScopedValueRollback<bool> byProgram(settingSelection_, true);
     if (index < 0 || index >= list->count()) {
         list->clearSelection();
         return;

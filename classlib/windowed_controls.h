@@ -92,6 +92,10 @@ class TListBox : public TControl {
 
   protected:
     void appearanceChanged() override;
+
+  private:
+    bool settingSelection_ = false;  // the program changes the selection: no click event
+    bool selectionClicked_ = false;  // the last selection change has brought its click event
 };
 
 class TCheckBox : public TControl {

@@ -23,9 +23,12 @@ const RGBColor kYellow{-1, -10000, 0};
 const RGBColor kPurple{-26000, 0, -26000};
 const RGBColor kPale{-3000, -3000, -8000};
 
-// Drawing positions are window client coordinates; the picture's own origin is added.
+// Drawing positions are window client coordinates; the picture's own origin is added. In
+// simulation pictures the symbols are white boxes, a female's with rounded corners, as the
+// main window draws them in simulation mode.
 struct Sketch {
     int x0 = 0, y0 = 0;
+    bool simulation = false;
 
     Rect At(int l, int t, int r, int b) const { return {x0 + l, y0 + t, x0 + r, y0 + b}; }
     void Line(int h1, int v1, int h2, int v2, const RGBColor& colour = kBlack, int pen = 1) const {
@@ -38,6 +41,16 @@ struct Sketch {
     // A male's square or a female's oval, filled pale and framed in black.
     void Symbol(bool male, int h, int v, int size) const {
         const Rect r = At(h, v, h + size, v + size);
+        if (simulation) {
+            RGBForeColor(kBlack);
+            PenSize(2, 2);
+            if (male)
+                FrameRect(r);
+            else
+                FrameRoundRect(r, size / 2, size / 2);
+            PenSize(1, 1);
+            return;
+        }
         RGBForeColor(kPale);
         if (male)
             FillRect(r, kSolidPattern);
@@ -59,6 +72,12 @@ struct Sketch {
         FillRect(At(mid - 6, barTop, mid - 2, barBottom), kSolidPattern);
         RGBForeColor(paternal);
         FillRect(At(mid + 2, barTop, mid + 6, barBottom), kSolidPattern);
+    }
+    // The one chromosome bar of a haploid individual.
+    void Allele(int h, int v, int size, const RGBColor& colour) const {
+        const int mid = h + size / 2;
+        RGBForeColor(colour);
+        FillRect(At(mid - 2, v + size / 4, mid + 2, v + size - size / 4), kSolidPattern);
     }
     // A line of descent from the bottom middle of a parent to the top middle of a child.
     void Descent(int ph, int pv, int ch, int cv, int size, const RGBColor& colour = kBlack,
@@ -140,6 +159,7 @@ void DrawWelcomePictures(TForm* window) {
 // Simulation: coloured chromosomes passed from the parents to their child.
 void DrawSimulationPicture(TForm* window, int item) {
     Sketch s = BeginPicture(window, item);
+    s.simulation = true;
     DrawPedigree(s, {{false, 10, 6}, {true, 86, 6}, {true, 48, 70}}, {{0, 2}, {1, 2}}, 40);
     s.Alleles(10, 6, 40, kRed, kBlue);
     s.Alleles(86, 6, 40, kYellow, kPurple);
@@ -174,6 +194,18 @@ void DrawInformationPictures(TForm* window) {
     s.Alleles(86, 40, 34, kRed, kYellow);
     s.Alleles(48, 78, 34, kRed, kRed);
     EndPicture(window, 54);
+
+    // Haplo-diploidy: a diploid mother and a haploid father; their daughter has a set from
+    // each, their son only a set from his mother.
+    s = BeginPicture(window, 55);
+    s.simulation = true;
+    DrawPedigree(s, {{false, 14, 4}, {true, 88, 4}, {false, 14, 74}, {true, 88, 74}},
+                 {{0, 2}, {1, 2}, {0, 3}}, 34);
+    s.Alleles(14, 4, 34, kRed, kBlue);
+    s.Allele(88, 4, 34, kYellow);
+    s.Alleles(14, 74, 34, kBlue, kYellow);
+    s.Allele(88, 74, 34, kRed);
+    EndPicture(window, 55);
 }
 
 void DrawBuiltInPedigreePictures(TForm* window) {

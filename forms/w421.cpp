@@ -26,15 +26,15 @@ WindowDefinition W421Definition() {
     window.clientHeight = 400;
     ControlDefinition formula = Label(64, 20, 184, 136, 20, "F   =   4 / 32", kHeadingFont);
     formula.visible = false;
-    ControlDefinition unused = SharedPicture(55);
-    unused.visible = false;
+    ControlDefinition haploDiploidy = SharedPicture(55);
+    haploDiploidy.visible = false;
     window.controls = {
         Base(),
         Label(41, 20, 16, 560, 26, "", kTitleFont),
         SharedPicture(51),
         SharedPicture(52),
         SharedPicture(54),
-        unused,
+        haploDiploidy,
         formula,
         Memo(40, 176, 56, 404, 284),
         Button(990, "Cancel", 396, 356, 88, nullptr, ButtonKind::Cancel),

@@ -50,6 +50,10 @@ void FormCreate(TForm*) {
     MainWindowCreated();
 }
 
+void FormClose(TForm*) {
+    QuitProgram();
+}
+
 void PaintBox1Paint(TComponent*) {
     PaintDrawingArea();
 }
@@ -266,6 +270,7 @@ WindowDefinition W753Definition() {
     window.menus = Menus();
     window.onMouseUp = FormMouseUp;
     window.onCreate = FormCreate;
+    window.onClose = FormClose;
     return window;
 }
 

@@ -7,6 +7,7 @@
 #include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
+#include "pedigree/pedigree_editor.h"
 #include "studies/study_state.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
@@ -23,19 +24,6 @@ std::int32_t MainId() {
     return ToolboxProgram.MainWindowId;
 }
 
-void FreeMarker(std::int32_t tag) {
-    ToolboxCall(tbDisposeItem, MainId(), 0, 0, tag);
-}
-
-// A cut changes the pedigree's structure: it is no longer the stored first-cousin pedigree.
-void MarkCut() {
-    PedigreeData& ped = SharedData.Pedigree;
-    ped.PedigreeChanged = 1;
-    ped.PedigreeEdited = 1;
-    ped.CousinPedigree = 0;
-    EnableMenuItem(kGuideItem, false);
-}
-
 void SetSymbolTag(std::int32_t from, std::int32_t to) {
     ToolboxCall(tbGetItem, MainId(), 0, 0, from);
     if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbSetItemTag, 0, to);
@@ -48,25 +36,14 @@ void SwapSymbolTags(std::int32_t x, std::int32_t n) {
     SetSymbolTag(SymbolItemBase, SymbolItemBase + n);
 }
 
-void EraseLinesOf(std::int32_t x) {
-    const PedigreeData& ped = SharedData.Pedigree;
-    for (int s = 1; s <= 2; ++s)
-        if (IsIndividualOf(ped, ped.IndividualParents[x][s]))
-            DrawDescentLine(ped.IndividualParents[x][s], x, EraseLineStyle);
-    for (int k = 1; k <= std::min<int>(ped.offnum[x], MaxOffspring); ++k)
-        if (IsIndividualOf(ped, ped.IndividualOffspring[x][k]))
-            DrawDescentLine(x, ped.IndividualOffspring[x][k], EraseLineStyle);
-}
-
 void CutIndividual(std::int32_t x) {
     PedigreeData& ped = SharedData.Pedigree;
     const std::int32_t n = ped.IndividualCount;
     if (!IsIndividualOf(ped, x)) return;
-    EraseLinesOf(x);
-    FreeMarker(781);
+    FreeCutMarker(781);
     EnableMenuItem(kUndoItem, false);
     EnableMenuItem(kCutItem, false);
-    MarkCut();
+    MarkStructuralEdit();
     HideMainItem(SymbolItemBase + x);
     CutIndividualLinks(ped, x);
     if (x < n) SwapSymbolTags(x, n);
@@ -79,30 +56,17 @@ void CutDescentLine(std::int32_t first, std::int32_t second) {
     if (IsIndividualOf(ped, first) && IsIndividualOf(ped, second)) {
         std::int32_t p = 0, c = 0;
         OrderDescentLine(ped, first, second, p, c);
-        DrawDescentLine(p, c, EraseLineStyle);
         CutDescentLink(ped, p, c);
     }
     EnableMenuItem(kCutItem, false);
-    FreeMarker(781);
-    FreeMarker(782);
+    FreeCutMarker(781);
+    FreeCutMarker(782);
     editor.CutSelectionFirst = 0;
     editor.CutSelectionSecond = 0;
-    MarkCut();
+    MarkStructuralEdit();
 }
 
 // ---- undo ----
-
-void DrawEmptyBox(std::int32_t c) {
-    BeginItemPicture(SymbolItemBase + c);
-    const Rect box = ToolboxGlobals.ItemRect;
-    PenSize(2, 2);
-    ForeColor(33);
-    if (SharedData.Pedigree.IndividualSex[c] == Male)
-        FrameRect(box);
-    else
-        FrameRoundRect(box, 36, 36);
-    EndItemPicture(SymbolItemBase + c, true);
-}
 
 void UndoTransfer() {
     SimulationState& sim = SharedData.Simulation;
@@ -119,7 +83,7 @@ void UndoTransfer() {
     if (sim.SetPresent[c][3 - s])
         DrawIndividualGenotype(c, 3 - s);
     else
-        DrawEmptyBox(c);
+        DrawIndividualSymbol(c);
     DrawPedigreeThumbnail();
     // A set is empty again: no study until it is filled.
     HideMainItem(910);
@@ -128,15 +92,9 @@ void UndoTransfer() {
     EnableMenuItem(144, false);
 }
 
-void RedrawSymbol(std::int32_t i) {
-    HideMainItem(SymbolItemBase + i);
-    ShowMainItem(SymbolItemBase + i);
-}
-
 void UndoDescentLine(std::int32_t p, std::int32_t c) {
     PedigreeData& ped = SharedData.Pedigree;
     if (!IsIndividualOf(ped, p) || !IsIndividualOf(ped, c)) return;
-    DrawDescentLine(p, c, EraseLineStyle);
     const std::int32_t slot = SlotOfSex(ped.IndividualSex[p]);
     if (slot != 0) ped.IndividualParents[c][slot] = 0;
     if (ped.offnum[p] > 0) {
@@ -146,8 +104,6 @@ void UndoDescentLine(std::int32_t p, std::int32_t c) {
         ToolboxGlobals.TheText = "offnum[pend[numindivlines, 1]] =0 !?";
         ToolboxCall(tbNoteAlert);
     }
-    RedrawSymbol(p);
-    RedrawSymbol(c);
 }
 
 // Only the highest number can be taken back; its box stays until the number is used again.
@@ -170,7 +126,7 @@ void UndoEditStep() {
     const byte last = LastEditStepKind(editor);
     CaptionMenuItem(kUndoItem, 321, last == 0 ? 6 : last + 2);
     EnableMenuItem(kUndoItem, last != 0);
-    DrawDescentLines();
+    RedrawDescentLines();
 }
 
 }  // namespace
@@ -181,7 +137,7 @@ void CutSelection() {
         CutIndividual(editor.CutSelectionFirst);
     else if (editor.CutSelectionFirst > 0)
         CutDescentLine(editor.CutSelectionFirst, editor.CutSelectionSecond);
-    DrawDescentLines();
+    RedrawDescentLines();
 }
 
 // The editor's steps are taken back only inside the editor: outside it the pedigree has
@@ -199,10 +155,7 @@ void ClearPedigree() {
     for (std::int32_t i = 1; i <= count; ++i) HideMainItem(SymbolItemBase + i);
     ToolboxCall(tbUpdateWindow);
     // A running study is ended while the links are still in place, since it redraws them.
-    if (SharedData.Study.SharingStage > 0)
-        SharingStudy(0);
-    else if (SharedData.Study.InbreedingStage > 0)
-        InbreedingStudy(0);
+    EndRunningStudy();
     // No traced pathway of the old pedigree is redrawn later.
     SharedData.Pathways.CurrentPathLength = 0;
     SharedData.Pathways.PathRowSelected = 0;
@@ -226,9 +179,14 @@ void ClearPedigree() {
     SharedData.Simulation.TransferCount = 0;
     EnableMenuItem(kUndoItem, false);
     for (std::int32_t tag : {910, 920, 930}) HideMainItem(tag);
-    BeginItemPicture(DrawingAreaItem);
-    EraseRect(ToolboxGlobals.ItemRect);
-    EndItemPicture(DrawingAreaItem, false);
+    ClearDrawingArea();
+}
+
+void EndRunningStudy() {
+    if (SharedData.Study.SharingStage > 0)
+        SharingStudy(0);
+    else if (SharedData.Study.InbreedingStage > 0)
+        InbreedingStudy(0);
 }
 
 }  // namespace tvl

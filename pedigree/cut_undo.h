@@ -11,5 +11,7 @@ void CutSelection();
 void UndoLastStep();
 // Empties the pedigree, ends a running study and clears the drawing area.
 void ClearPedigree();
+// Ends the study that runs, if any.
+void EndRunningStudy();
 
 }  // namespace tvl

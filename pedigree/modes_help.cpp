@@ -2,8 +2,10 @@
 #include "pedigree/modes_help.h"
 
 #include "app/command_menus.h"
+#include "app/main_window.h"
 #include "toolbox/item_steps.h"
 #include "app/shared_data.h"
+#include "pedigree/cut_undo.h"
 #include "pedigree/help_choice.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
@@ -40,15 +42,6 @@ bool OpenModalWindow(std::int32_t window) {
     return FindWindow(window) != nullptr;
 }
 
-// Runs the window modally and releases it; the item hit that ended it.
-std::int32_t RunAndRelease(std::int32_t window) {
-    ToolboxCall(tbModalDialog, window);
-    const std::int32_t hit = ToolboxGlobals.ItemHit;
-    ToolboxCall(tbDisposeWindow, window);
-    ToolboxGlobals.ItemHit = hit;
-    return hit;
-}
-
 void ShowOrHideItem(std::int32_t window, std::int32_t tag, bool show) {
     if (show)
         ShowItem(window, tag);
@@ -58,19 +51,6 @@ void ShowOrHideItem(std::int32_t window, std::int32_t tag, bool show) {
 
 // ---- restarting the simulation ----
 
-void EndRunningStudy() {
-    if (SharedData.Study.SharingStage > 0)
-        SharingStudy(0);
-    else if (SharedData.Study.InbreedingStage > 0)
-        InbreedingStudy(0);
-}
-
-void EraseDrawingArea() {
-    BeginItemPicture(DrawingAreaItem);
-    EraseRect(ToolboxGlobals.ItemRect);
-    EndItemPicture(DrawingAreaItem, false);
-}
-
 // Every chromosome set becomes empty: the founders must be filled in again, so no
 // transfer can be taken back and no study can start.
 void RestartSimulation() {
@@ -79,7 +59,7 @@ void RestartSimulation() {
     SharedData.Simulation.TransferCount = 0;
     EnableMenuItem(kUndoItem, false);
     if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, kPathList);
-    EraseDrawingArea();
+    ClearDrawingArea();
     RedrawIndividualSymbols();
     DrawDescentLines();
     for (std::int32_t tag : {kSharingButton, kInbreedingButton, kEditButton})
@@ -121,7 +101,7 @@ std::int32_t AskHaploDiploidyNotice() {
     for (std::int32_t tag : {51, 52, 54, 64}) HideItem(kInformationWindow, tag);
     ShowItem(kInformationWindow, 55);
     ShowItem(kInformationWindow, 990);
-    return RunAndRelease(kInformationWindow);
+    return RunModalAndRelease(kInformationWindow);
 }
 
 void TurnHaploDiploidyOn() {
@@ -189,7 +169,7 @@ void ShowColourLegend() {
         ToolboxGlobals.TheRGB = SharedData.Colours.ColourTable[i];
         ToolboxCall(tbSetItemColor, index, 0, 2);
     }
-    RunAndRelease(kLegendWindow);
+    RunModalAndRelease(kLegendWindow);
 }
 
 void ShowHelpText(const HelpChoice& choice) {
@@ -202,7 +182,7 @@ void ShowHelpText(const HelpChoice& choice) {
         HideItem(kHelpWindow, kModelButton);
     }
     SetItemText(kHelpWindow, 40, choice.text);
-    const std::int32_t hit = RunAndRelease(kHelpWindow);
+    const std::int32_t hit = RunModalAndRelease(kHelpWindow);
     if (hit == kModelButton) SetChromosomeModel(true);
     if (hit == kColoursButton) ShowColourLegend();
 }
@@ -246,6 +226,7 @@ void EnterEditMode(std::int32_t tool) {
     ShowItem(MainWindow(), kEditButton);
     HideItem(MainWindow(), kSharingButton);
     HideItem(MainWindow(), kInbreedingButton);
+    SpreadMainButtons(4);
     CaptionMenuItem(kEditItem, 201, 20);
     DisableCommandMenus();
     EnableMenuItem(kEditItem, true);
@@ -268,7 +249,7 @@ void ShowEditorNote() {
     if (!OpenModalWindow(kEditorNoteWindow)) return;
     SetItemIndString(314, EditorToolNote(SharedData.Editor.EditorTools), kEditorNoteWindow, 41);
     SetItemIndString(314, moreButton - 47, kEditorNoteWindow, 42);
-    RunAndRelease(kEditorNoteWindow);
+    RunModalAndRelease(kEditorNoteWindow);
     // The help window under the note is still running: the note's OK does not end it.
     ToolboxGlobals.ItemHit = moreButton;
 }
@@ -276,7 +257,7 @@ void ShowEditorNote() {
 void ExplainPathList() {
     if (OpenModalWindow(kMessageWindow)) {
         SetItemText(kMessageWindow, 40, 491);
-        RunAndRelease(kMessageWindow);
+        RunModalAndRelease(kMessageWindow);
     }
     RedrawTracingView();
 }

@@ -245,7 +245,13 @@ void ComputeReadingOrder(PedigreeData& ped, IndividualList& order) {
 
 void AnalysePedigreeData(PedigreeData& ped) {
     const int n = ped.IndividualCount;
-    if (n <= 1) return EndWithStatus(ped, n, StatusAtMostOne);
+    if (n <= 1) {
+        // No generations: nothing of an earlier pedigree's layout may be checked or laid out.
+        ped.GenerationCount = 0;
+        ped.PerGenerationCount.fill(0);
+        ped.GenerationsConsistent = 0;
+        return EndWithStatus(ped, n, StatusAtMostOne);
+    }
     ComputeReadingOrder(ped, ped.IndividualAtRank);
     ped.GenerationsConsistent = 1;
     ped.SomeoneNotIncluded = 0;

@@ -3,6 +3,7 @@
 
 #include "app/shared_data.h"
 #include "pedigree/line_geometry.h"
+#include "pedigree/pedigree_editing_core.h"
 #include "studies/gamete_drawing.h"
 #include "studies/path_list.h"
 #include "toolbox/drawing.h"
@@ -22,7 +23,6 @@ constexpr std::int32_t kGreen = 341;
 
 constexpr std::int32_t kRoundCorner = 36;
 constexpr std::int32_t kUndoItem = 170;
-constexpr std::int32_t kDescentLineStep = 3;
 
 // NamedColours entries.
 constexpr int kStudiedColour = 1;
@@ -56,23 +56,6 @@ void DrawSegments(const std::vector<LineSegment>& lines) {
         MoveTo(line.from.h, line.from.v);
         LineTo(line.to.h, line.to.v);
     }
-}
-
-// A full list drops its oldest step, so Undo still takes back the latest steps in order.
-void AppendDescentLineStep(EditorState& editor, std::int32_t parent, std::int32_t child) {
-    if (editor.numindivlines >= MaxEditSteps) {
-        for (int k = 1; k < MaxEditSteps; ++k) {
-            editor.EditUndoKind[k] = editor.EditUndoKind[k + 1];
-            editor.EditUndoIndividual[k] = editor.EditUndoIndividual[k + 1];
-            editor.pend[k] = editor.pend[k + 1];
-        }
-        editor.numindivlines = MaxEditSteps - 1;
-    }
-    const std::int32_t k = ++editor.numindivlines;
-    editor.EditUndoKind[k] = kDescentLineStep;
-    editor.EditUndoIndividual[k] = 0;
-    editor.pend[k][1] = parent;
-    editor.pend[k][2] = child;
 }
 
 void OfferUndoOfDescentLine() {
@@ -274,7 +257,7 @@ void DrawDescentLine(std::int32_t p, std::int32_t c, std::int32_t style) {
     }
 
     if (style > EraseLineStyle && !StudyRunning()) {
-        AppendDescentLineStep(SharedData.Editor, p, c);
+        RecordEditStep(SharedData.Editor, {DescentLineStep, 0, p, c});
         OfferUndoOfDescentLine();
         return;
     }
@@ -283,24 +266,53 @@ void DrawDescentLine(std::int32_t p, std::int32_t c, std::int32_t style) {
     RedrawMainItem(SymbolItemBase + c);
 }
 
-void DrawDescentLines() {
+namespace {
+
+// A self-fertilisation link, drawn as two lines: the child's two parent slots name the parent.
+bool SelfedLink(const PedigreeData& ped, std::int32_t p, std::int32_t c) {
+    return ped.IndividualParents[c][1] == p && ped.IndividualParents[c][2] == p;
+}
+
+// The lines of every link except those of individual leftOut (0: none left out).
+void DrawLinesExcept(std::int32_t leftOut) {
     const PedigreeData& ped = SharedData.Pedigree;
     const bool haploDiploid = SharedData.Simulation.HaploDiploidyMode != 0;
-    BeginItemPicture(DrawingAreaItem);
-    ShowHiddenDrawingArea();
     ForeColor(kBlack);
     PenSize(1, 1);
     for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
+        if (i == leftOut) continue;
         for (std::int32_t k = 1; k <= ped.offnum[i]; ++k) {
             const std::int32_t c = ped.IndividualOffspring[i][k];
+            if (c == leftOut || !IsIndividual(c)) continue;
             if (haploDiploid && IsMale(i) && IsMale(c))
                 RGBForeColor(SharedData.Colours.NamedColours[kOneSetColour]);
             else
                 ForeColor(kBlack);
             DrawSegments(DescentLineSegments(ped.IndividualBox[i], ped.IndividualBox[c],
-                                             ped.DoubleLineMatrix[i][c] == 1));
+                                             SelfedLink(ped, i, c)));
         }
     }
+}
+
+}  // namespace
+
+void DrawDescentLines() {
+    BeginItemPicture(DrawingAreaItem);
+    ShowHiddenDrawingArea();
+    DrawLinesExcept(0);
+}
+
+void ClearDrawingArea() {
+    BeginItemPicture(DrawingAreaItem);
+    EraseRect(ToolboxGlobals.ItemRect);
+    EndItemPicture(DrawingAreaItem, false);
+}
+
+void RedrawDescentLines(std::int32_t leftOut) {
+    BeginItemPicture(DrawingAreaItem);
+    ShowHiddenDrawingArea();
+    EraseRect(ToolboxGlobals.ItemRect);
+    DrawLinesExcept(leftOut);
 }
 
 void HighlightPathway(std::int32_t n, const Pathway& pathway) {

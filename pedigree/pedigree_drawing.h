@@ -43,6 +43,11 @@ void DrawConventionalLines(Array1<Rect, MaxIndividuals> boxes);
 void DrawDescentLine(std::int32_t p, std::int32_t c, std::int32_t style);
 // Every line of descent on the drawing area, which is shown when it was hidden.
 void DrawDescentLines();
+// The drawing area emptied and hidden; drawing the lines shows it again.
+void ClearDrawingArea();
+// The drawing area cleared and drawn again from the pedigree: every line of descent except
+// those of individual leftOut (0: every line). What the area showed before is gone.
+void RedrawDescentLines(std::int32_t leftOut = 0);
 // The lines of the pathway's individuals 1..n in green.
 void HighlightPathway(std::int32_t n, const Pathway& pathway);
 // Redraws the lines without the current pathway's red marks, the study frames 777-779 and

@@ -2,6 +2,7 @@
 #include "pedigree/pedigree_editing_core.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tvl {
 
@@ -64,9 +65,30 @@ bool RemoveOffspring(PedigreeData& ped, std::int32_t p, std::int32_t c) {
     return false;
 }
 
+// Walks up from x; a pedigree read from a file is free of cycles, and the editor keeps it so,
+// but the walk is bounded all the same.
+bool IsAncestorOf(const PedigreeData& ped, std::int32_t a, std::int32_t x) {
+    Array1<byte, MaxIndividuals> seen{};
+    std::vector<std::int32_t> pending{x};
+    while (!pending.empty()) {
+        const std::int32_t y = pending.back();
+        pending.pop_back();
+        if (!IsIndividualOf(ped, y)) continue;
+        for (int s = 1; s <= 2; ++s) {
+            const std::int32_t q = ped.IndividualParents[y][s];
+            if (!IsIndividualOf(ped, q) || seen[q]) continue;
+            if (q == a) return true;
+            seen[q] = 1;
+            pending.push_back(q);
+        }
+    }
+    return false;
+}
+
 LinkOutcome LinkDescent(PedigreeData& ped, std::int32_t p, std::int32_t c) {
     const std::int32_t slot = SlotOfSex(IsIndividualOf(ped, p) ? ped.IndividualSex[p] : 0);
     if (slot == 0 || !IsIndividualOf(ped, c) || p == c) return LinkOutcome::NotLinkable;
+    if (IsAncestorOf(ped, c, p)) return LinkOutcome::OwnAncestor;
     if (ped.IndividualParents[c][slot] != 0) return LinkOutcome::SlotTaken;
     if (ped.offnum[p] >= MaxOffspring) return LinkOutcome::ParentFull;
     ped.IndividualParents[c][slot] = static_cast<byte>(p);
@@ -198,10 +220,14 @@ Rect MoveRefreshRectOf(const PedigreeData& ped, std::int32_t i, const Rect& oldR
     return r;
 }
 
-bool MoveAllowed(const Rect& R, const MoveBounds& bounds, const Rect& area) {
+bool MoveAllowed(const Rect& R, const MoveBounds& bounds, const Rect& area,
+                 const std::vector<Rect>& keepClear) {
     if (R.bottom > bounds.limitTop || R.top < bounds.limitBottom) return false;
-    return R.left >= area.left && R.top >= area.top && R.right <= area.right &&
-           R.bottom <= area.bottom;
+    if (R.left < area.left || R.top < area.top || R.right > area.right || R.bottom > area.bottom)
+        return false;
+    return std::none_of(keepClear.begin(), keepClear.end(), [&R](const Rect& b) {
+        return R.left < b.right && b.left < R.right && R.top < b.bottom && b.top < R.bottom;
+    });
 }
 
 }  // namespace tvl

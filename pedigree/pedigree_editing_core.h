@@ -1,6 +1,8 @@
 // Pure arithmetic of the pedigree editor: undo steps, links, cuts, move limits and drops.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "app/shared_data.h"
@@ -27,6 +29,9 @@ byte LastEditStepKind(const EditorState& editor);
 
 // ---- links ----
 
+// Whether a is an ancestor of x (a parent, grandparent, ...).
+bool IsAncestorOf(const PedigreeData& ped, std::int32_t a, std::int32_t x);
+
 // The parent slot of a sex: 1 female, 2 male, 0 for anything else.
 std::int32_t SlotOfSex(std::int32_t sex);
 // Whether i is an individual of the pedigree.
@@ -34,8 +39,9 @@ bool IsIndividualOf(const PedigreeData& ped, std::int32_t i);
 // Removes the first c from p's offspring list; false when it is not there.
 bool RemoveOffspring(PedigreeData& ped, std::int32_t p, std::int32_t c);
 
-enum class LinkOutcome { Linked, SlotTaken, ParentFull, NotLinkable };
-// Makes p a parent of c in the slot of p's sex.
+enum class LinkOutcome { Linked, SlotTaken, ParentFull, NotLinkable, OwnAncestor };
+// Makes p a parent of c in the slot of p's sex; refused when c is an ancestor of p, since the
+// link would make c its own ancestor.
 LinkOutcome LinkDescent(PedigreeData& ped, std::int32_t p, std::int32_t c);
 // The individual a line from a parent whose symbol's bottom is parentBottom links to when
 // dropped at drop: the first whose box holds drop (edges included) and starts below the
@@ -66,7 +72,9 @@ struct MoveBounds {
 MoveBounds MoveLimitsOf(const PedigreeData& ped, std::int32_t i);
 // The rectangle that covers the frame at oldR and every line that ran from it.
 Rect MoveRefreshRectOf(const PedigreeData& ped, std::int32_t i, const Rect& oldR);
-// Whether the box R stays between the parents and offspring and wholly inside area.
-bool MoveAllowed(const Rect& R, const MoveBounds& bounds, const Rect& area);
+// Whether the box R stays between the parents and offspring, wholly inside area and clear of
+// every rectangle of keepClear (edges may touch).
+bool MoveAllowed(const Rect& R, const MoveBounds& bounds, const Rect& area,
+                 const std::vector<Rect>& keepClear = {});
 
 }  // namespace tvl

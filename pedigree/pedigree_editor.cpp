@@ -2,6 +2,7 @@
 #include "pedigree/pedigree_editor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/command_menus.h"
 #include "toolbox/item_steps.h"
@@ -84,17 +85,6 @@ void ForgetEditSteps() {
     EnableMenuItem(kUndoItem, false);
 }
 
-// A structural edit: the pedigree is no longer the stored first-cousin pedigree, whose
-// numbers the guided tour relies on.
-void MarkStructuralEdit() {
-    PedigreeData& ped = Ped();
-    ped.PedigreeChanged = 1;
-    ped.PedigreeEdited = 1;
-    ped.CousinPedigree = 0;
-    EnableMenuItem(kGuideItem, false);
-    HideMainItem(ThumbnailItem);
-}
-
 // Commands stay blocked while the loop runs, however it is left.
 struct MouseLoopScope {
     MouseLoopScope() { BeginMouseLoop(); }
@@ -126,9 +116,11 @@ Rect SpannedRect(Point a, Point b) {
 
 // ---- the descent-line drag ----
 
-void ShowSlotTaken(std::int32_t parentSex) {
+// Window 290 with its text 290/k: 1 or 2 a parent of that sex already there, 3 a line to an
+// ancestor.
+void ShowLineRefused(std::int32_t k) {
     ToolboxCall(tbOpenWindow, -kLineNotice, 0);
-    SetItemIndString(290, parentSex, kLineNotice, 41);
+    SetItemIndString(290, k, kLineNotice, 41);
     ToolboxCall(tbModalDialog, kLineNotice);
     ToolboxCall(tbDisposeWindow, kLineNotice);
 }
@@ -139,7 +131,10 @@ void LinkDroppedLine(std::int32_t parent, Point drop, std::int32_t parentBottom)
     if (child == 0) return;
     switch (LinkDescent(ped, parent, child)) {
         case LinkOutcome::SlotTaken:
-            ShowSlotTaken(ped.IndividualSex[parent]);
+            ShowLineRefused(ped.IndividualSex[parent]);
+            return;
+        case LinkOutcome::OwnAncestor:
+            ShowLineRefused(3);
             return;
         case LinkOutcome::Linked:
             DrawDescentLine(parent, child, RecordLineStyle);
@@ -181,26 +176,38 @@ void DragDescentLine(std::int32_t parent) {
     SharedData.Simulation.SuppressRepaint = 0;
     ToolboxCall(tbSetCursor, 0);
     LinkDroppedLine(parent, last, S.v);
-    DrawDescentLines();
+    RedrawDescentLines();
 }
 
 // ---- moving an individual ----
 
-void DrawMovingOutline(const Rect& R, bool draw) {
+// The frame at R and the lines from it to the individual's relatives, over the window.
+void DrawMovingOutline(const Rect& R) {
     const PedigreeData& ped = Ped();
     const std::int32_t i = Editor().CurrentIndividual;
-    SketchFrame(R, ped.IndividualSex[i] == Female, 2, draw);
+    SketchFrame(R, ped.IndividualSex[i] == Female, 2, true);
     for (int k = 1; k <= std::min<int>(ped.offnum[i], MaxOffspring); ++k) {
         if (!IsIndividualOf(ped, ped.IndividualOffspring[i][k])) continue;
         const Rect& c = ped.IndividualBox[ped.IndividualOffspring[i][k]];
-        SketchLine({MidX(R), R.bottom - 1}, {MidX(c), c.top + 1}, 1, draw);
+        SketchLine({MidX(R), R.bottom - 1}, {MidX(c), c.top + 1}, 1, true);
     }
     for (int s = 1; s <= 2; ++s) {
         const std::int32_t q = ped.IndividualParents[i][s];
         if (!IsIndividualOf(ped, q)) continue;
         const Rect& b = ped.IndividualBox[q];
-        SketchLine({MidX(R), R.top + 1}, {MidX(b), b.bottom - 1}, 1, draw);
+        SketchLine({MidX(R), R.top + 1}, {MidX(b), b.bottom - 1}, 1, true);
     }
+}
+
+// The main window's buttons that are shown: a symbol under one could no longer be reached.
+std::vector<Rect> ShownCommandButtons() {
+    std::vector<Rect> shown;
+    for (std::int32_t tag : {900, 910, 920, 930}) {
+        FindMainItem(tag);
+        if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible != 0)
+            shown.push_back(ToolboxGlobals.ItemRect);
+    }
+    return shown;
 }
 
 void MoveLimits() {
@@ -212,20 +219,23 @@ void MoveLimits() {
 // Offsets R by the pointer's move unless that carries it across a limit; a refused step
 // leaves prev as it was, so the box catches up when the pointer comes back.
 void StepMove(Rect& R, Rect& oldR, Point& prev, Point m, const MoveBounds& bounds, const Rect& area,
-              GWorldPtr world) {
+              const std::vector<Rect>& buttons, GWorldPtr world) {
     Rect moved = R;
     OffsetRect(moved, m.h - prev.h, m.v - prev.v);
-    if (!MoveAllowed(moved, bounds, area)) return;
+    if (!MoveAllowed(moved, bounds, area, buttons)) return;
     R = moved;
     RestoreWindowPicture(world, MoveRefreshRectOf(Ped(), Editor().CurrentIndividual, oldR));
-    DrawMovingOutline(R, true);
+    DrawMovingOutline(R);
     prev = m;
     oldR = R;
 }
 
+// The individual leaves its place while it moves: its symbol is hidden and the area is drawn
+// without its lines before the window's picture is kept, so the old place shows nothing of it.
 void MoveIndividual() {
     const std::int32_t i = Editor().CurrentIndividual;
     const Rect area = MainClientArea();
+    const std::vector<Rect> buttons = ShownCommandButtons();
     FindMainItem(DrawingAreaItem);
     SharedData.Simulation.SuppressRepaint = 1;
     MouseIsDown = 1;
@@ -233,11 +243,12 @@ void MoveIndividual() {
     GetMouse(prev);
     Rect R = Ped().IndividualBox[i];
     Rect oldR = R;
-    DrawMovingOutline(R, false);
+    HideMainItem(SymbolItemBase + i);
+    RedrawDescentLines(i);
     ToolboxCall(tbUpdateWindow);
     GWorldPtr world = SaveWindowPicture();
     ToolboxCall(tbSetCursor, kMoveCursor);
-    DrawMovingOutline(R, true);
+    DrawMovingOutline(R);
     MoveLimits();
     const MoveBounds bounds{Editor().MoveLimitTop, Editor().MoveLimitBottom};
     {
@@ -245,7 +256,7 @@ void MoveIndividual() {
         while (MouseLoopGoesOn()) {
             Point m;
             GetMouse(m);
-            if (m != prev) StepMove(R, oldR, prev, m, bounds, area, world);
+            if (m != prev) StepMove(R, oldR, prev, m, bounds, area, buttons, world);
             LetMessagesRun();
         }
     }
@@ -259,7 +270,8 @@ void MoveIndividual() {
         ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, R.left, R.top);
         ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 1, R.left, R.top);
     }
-    DrawDescentLines();
+    ShowMainItem(SymbolItemBase + i);
+    RedrawDescentLines();
 }
 
 void AdjustIndividual() {
@@ -284,10 +296,6 @@ void NewMarker(std::int32_t tag, const Rect& rect) {
     PlaceMarker(tag, rect);
 }
 
-void FreeMarker(std::int32_t tag) {
-    ToolboxCall(tbDisposeItem, MainId(), 0, 0, tag);
-}
-
 bool IsParentOf(std::int32_t p, std::int32_t c) {
     const std::int32_t slot = SlotOfSex(Ped().IndividualSex[p]);
     return slot != 0 && Ped().IndividualParents[c][slot] == p;
@@ -305,7 +313,7 @@ void SelectForCut(const Rect& rect) {
         EnableMenuItem(kCutItem, true);
     } else if (editor.CutSelectionSecond == 0) {
         if (x == F) {
-            FreeMarker(kFirstMarker);
+            FreeCutMarker(kFirstMarker);
             editor.CutSelectionFirst = 0;
             EnableMenuItem(kCutItem, false);
         } else if (IsParentOf(x, F) || IsParentOf(F, x)) {
@@ -324,6 +332,23 @@ void SelectForCut(const Rect& rect) {
 
 }  // namespace
 
+// ---- marks of an edit ----
+
+// The pedigree is no longer the stored first-cousin pedigree, whose numbers the guided tour
+// relies on, and the thumbnail no longer shows it.
+void MarkStructuralEdit() {
+    PedigreeData& ped = Ped();
+    ped.PedigreeChanged = 1;
+    ped.PedigreeEdited = 1;
+    ped.CousinPedigree = 0;
+    EnableMenuItem(kGuideItem, false);
+    HideMainItem(ThumbnailItem);
+}
+
+void FreeCutMarker(std::int32_t tag) {
+    ToolboxCall(tbDisposeItem, MainId(), 0, 0, tag);
+}
+
 // ---- the tool palette ----
 
 void OpenToolPalette(std::int32_t tool) {
@@ -333,6 +358,8 @@ void OpenToolPalette(std::int32_t tool) {
         ToolboxCall(tbHideWindow, kToolPalette);
         Editor().ToolPaletteOpen = 1;
     }
+    // Over the drawing area's corner, where it leaves the menu bar free.
+    PlaceAtClientCorner(kToolPalette, MainId());
     HighlightOnly(tool);
     EnableMenuItem(kSaveItem, false);
 }
@@ -402,14 +429,14 @@ void DeselectIndividual(std::int32_t individual) {
     EditorState& editor = Editor();
     if (editor.CutSelectionSecond == 0) return;
     if (individual == editor.CutSelectionFirst) {
-        FreeMarker(kFirstMarker);
+        FreeCutMarker(kFirstMarker);
         FindMainItem(kSecondMarker);
         if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbSetItemTag, 0, kFirstMarker);
         editor.CutSelectionFirst = editor.CutSelectionSecond;
         editor.CutSelectionSecond = 0;
         CaptionMenuItem(kCutItem, 321, 1);
     } else if (individual == editor.CutSelectionSecond) {
-        FreeMarker(kSecondMarker);
+        FreeCutMarker(kSecondMarker);
         editor.CutSelectionSecond = 0;
         CaptionMenuItem(kCutItem, 321, 1);
     }

@@ -20,4 +20,10 @@ void EditorDoubleClick(const Rect& r);
 // Drops the individual from a two-individual cut selection.
 void DeselectIndividual(std::int32_t individual);
 
+// An individual or a line was added or cut: the pedigree is changed and edited, no longer
+// the stored first-cousin pedigree, and its thumbnail is hidden.
+void MarkStructuralEdit();
+// Frees cut marker 781 or 782.
+void FreeCutMarker(std::int32_t tag);
+
 }  // namespace tvl

@@ -50,9 +50,9 @@ class ValueReader {
     }
 
   private:
+    // A line ends at CR, LF or both; the separators after it are skipped by the next read.
     void SkipRestOfLine() {
-        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-        if (pos_ < text_.size()) ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != '\n' && text_[pos_] != '\r') ++pos_;
     }
 
     std::string_view text_;
@@ -98,7 +98,11 @@ PedigreeFault ReadIndividual(ValueReader& reader, int i, PedigreeData& into) {
     return PedigreeFault::None;
 }
 
+// Only a regular file is opened: a named pipe or a device could keep the program waiting
+// for ever, and a folder has no pedigree to read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& text, bool& tooLong) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     text.resize(MaxPedigreeFileBytes + 1);
@@ -150,33 +154,6 @@ PedigreeFault ReadPedigreeFileAt(const std::string& path, PedigreeData& current)
     PedigreeFault fault = ParsePedigreeFile(text, *scratch);
     if (fault == PedigreeFault::None) TakePedigree(*scratch, current);
     return fault;
-}
-
-std::string WritePedigreeFileAt(const std::string& path, const PedigreeData& ped) {
-    const std::filesystem::path target(path);
-    std::filesystem::path temporary = target;
-    temporary += ".saving";
-    const std::string text = FormatPedigreeFile(ped);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return "The pedigree could not be saved: the file cannot be created.";
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return "The pedigree could not be saved: the file cannot be written.";
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return "The pedigree could not be saved: the file cannot be replaced.";
-    }
-    return {};
 }
 
 }  // namespace tvl

@@ -9,9 +9,6 @@
 namespace tvl {
 
 constexpr std::string_view PedigreeFileHeader = " ped*";
-constexpr std::string_view PedigreeFileFilter = "Tovalin Pedigree File (*.tvp)|*.TVP";
-constexpr std::string_view PedigreeFileType = "Tovalin Pedigree File (*.tvp)";
-constexpr std::string_view PedigreeFileExtension = "tvp";
 
 // A sound file is a few kilobytes; anything far larger is refused unread.
 constexpr std::size_t MaxPedigreeFileBytes = 64 * 1024;
@@ -25,12 +22,8 @@ std::string FormatPedigreeFile(const PedigreeData& pedigree);
 PedigreeFault ParsePedigreeFile(std::string_view text, PedigreeData& into);
 
 // Reads the file at `path` into the current pedigree when it is sound; on a
-// fault (unreadable, too long, malformed) the current pedigree is unchanged.
+// fault (unreadable, not a regular file, too long, malformed) the current
+// pedigree is unchanged. Lines may end in CR LF, CR or LF.
 PedigreeFault ReadPedigreeFileAt(const std::string& path, PedigreeData& current);
-
-// Writes the pedigree to `path` through a temporary file beside it that is
-// renamed over the target, so a failed save leaves the old file intact.
-// Returns an empty text on success, else what went wrong.
-std::string WritePedigreeFileAt(const std::string& path, const PedigreeData& pedigree);
 
 }  // namespace tvl

@@ -1,35 +1,27 @@
-// File > Save pedigree... and the reading of a saved pedigree.
+// File > Save pedigree...: the pedigree written to the file that the user names.
 #include "pedigree/pedigree_file_procedures.h"
 
 #include "app/shared_data.h"
 #include "pedigree/pedigree_file.h"
+#include "toolbox/file_saving.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 
 namespace tvl {
 
+// Once the pedigree is in the file nothing of it would be lost by replacing it or quitting.
 void SavePedigreeFile() {
     ToolboxGlobals.TheFileName = "*.tvp";
     ToolboxCall(tbPutFile);
     if (!ToolboxGlobals.FileChosen) return;
     const std::string failure =
-        WritePedigreeFileAt(ToolboxGlobals.TheFileName, SharedData.Pedigree);
-    if (failure.empty()) return;
-    ToolboxGlobals.TheText = failure;
-    ToolboxCall(tbStopAlert);
-}
-
-void ReadPedigreeFile() {
-    ToolboxCall(tbGetFile);
-    if (!ToolboxGlobals.FileChosen) {
-        SharedData.App.ProceedFlag = 0;
+        SaveFileWhole(ToolboxGlobals.TheFileName, FormatPedigreeFile(SharedData.Pedigree));
+    if (failure.empty()) {
+        SharedData.Pedigree.PedigreeChanged = 0;
         return;
     }
-    if (ReadPedigreeFileAt(ToolboxGlobals.TheFileName, SharedData.Pedigree) == PedigreeFault::None)
-        return;
-    ToolboxCall(tbGetIndString, RefusedFileGroup, RefusedFileIndex);
+    ToolboxGlobals.TheText = "The pedigree could not be saved: " + failure + ".";
     ToolboxCall(tbStopAlert);
-    SharedData.App.ProceedFlag = 0;
 }
 
 }  // namespace tvl

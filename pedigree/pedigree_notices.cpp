@@ -17,11 +17,6 @@ namespace {
 constexpr std::int32_t LimitsWindow = 399, InformationWindow = 421;
 constexpr std::int32_t NoticeMemo = 40;
 
-void RunNotice(std::int32_t window) {
-    ToolboxCall(tbModalDialog, window);
-    ToolboxCall(tbDisposeWindow, window);
-}
-
 void ShowItemIf(std::int32_t window, std::int32_t tag, bool shown) {
     ToolboxCall(shown ? tbShowItem : tbHideItem, window, 0, 0, tag);
 }
@@ -34,7 +29,7 @@ void ReportPedigreeLimits() {
     const bool calculationsPossible = status == StatusTooLargeForSimulation;
     ToolboxCall(tbOpenWindow, LimitsWindow, 0);
     SetItemText(LimitsWindow, NoticeMemo, calculationsPossible ? 392 : 391);
-    RunNotice(LimitsWindow);
+    RunModalAndRelease(LimitsWindow);
 
     const std::int32_t main = ToolboxProgram.MainWindowId;
     if (calculationsPossible) {
@@ -57,7 +52,7 @@ void ShowModeInformation(int k) {
     ShowItemIf(InformationWindow, 64, k == 4);
     SetItemText(InformationWindow, NoticeMemo, 420 + k);
     SetItemIndString(251, k, InformationWindow, 41);
-    RunNotice(InformationWindow);
+    RunModalAndRelease(InformationWindow);
 }
 
 }  // namespace tvl

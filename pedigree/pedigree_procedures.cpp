@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/shared_data.h"
-#include "pedigree/cousin_pedigree.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/stored_pedigrees.h"
 #include "toolbox/random.h"
@@ -20,14 +19,6 @@ namespace {
 constexpr std::int32_t FirstLetterTag = 400;
 constexpr int kLastLetteredRank = 25;
 constexpr std::int32_t ThumbnailItem = 240;
-
-std::string ProgramText(int group, int index) {
-    return GetIndString(group, index);
-}
-
-std::int32_t ProgramRandomValue() {
-    return RandomValue();
-}
 
 // Letter label of reading rank r (Tag 400 + r) beside the symbol's bottom
 // right; ranks above 25 have no label and the search finds none.
@@ -83,8 +74,12 @@ void CountGeneSets() {
 
 // ---- stored pedigrees and the first-cousin pedigree ----
 
-std::int32_t GetIndNumber(std::int32_t group, std::int32_t index) {
-    return GetIndNumber(ProgramText, group, index);
+std::string ProgramText(int group, int index) {
+    return GetIndString(group, index);
+}
+
+std::int32_t ProgramRandomValue() {
+    return RandomValue();
 }
 
 PedigreeFault LoadStoredPedigree(int k) {
@@ -92,10 +87,6 @@ PedigreeFault LoadStoredPedigree(int k) {
     PedigreeFault fault = LoadStoredPedigreeInto(ProgramText, k, ProgramRandomValue, *chosen);
     if (fault == PedigreeFault::None) TakePedigree(*chosen, SharedData.Pedigree);
     return fault;
-}
-
-void RandomiseCousinSexes() {
-    RandomiseCousinSexesWith(SharedData.Pedigree, ProgramRandomValue);
 }
 
 // ---- generation layout ----

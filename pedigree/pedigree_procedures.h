@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "pedigree/generation_layout.h"
 #include "pedigree/pedigree_check.h"
@@ -26,8 +27,9 @@ void CountGeneSets();
 
 // ---- stored pedigrees and the first-cousin pedigree ----
 
-// Integer of item index of string list group of the program's string table.
-std::int32_t GetIndNumber(std::int32_t group, std::int32_t index);
+// The program's string table and random generator, as the pure pedigree cores read them.
+std::string ProgramText(int group, int index);
+std::int32_t ProgramRandomValue();
 
 // Reads and checks stored pedigree k (1..4) and puts it in place of the
 // current pedigree's links and boxes; a refused one changes nothing.
@@ -39,8 +41,5 @@ PedigreeFault LoadStoredPedigree(int k);
 // usable screen, or the thumbnail in main-window item 240. A pedigree beyond
 // the simulation limits gets the error box and no layout.
 LayoutResult LayOutGenerations(Array1<Rect, MaxIndividuals>& boxes, LayoutMode mode);
-
-// New random sexes for the loaded first-cousin pedigree, from RandomValue.
-void RandomiseCousinSexes();
 
 }  // namespace tvl

@@ -5,12 +5,11 @@
 
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/pedigree_file.h"
+#include "pedigree/help_choice.h"
 
 namespace tvl {
 
 namespace {
-
-constexpr std::int32_t SelfingChromosomeCount = 20;
 
 // Reads the chosen pedigree into `chosen`; false when the user cancelled or
 // the pedigree was refused. New and no choice read nothing: an empty pedigree.
@@ -42,8 +41,10 @@ void PutPedigreeInPlace(SharedDataRecord& data, const PedigreeData& chosen, int 
     TakePedigree(chosen, ped);
     ped.CousinPedigree = choice == FirstCousinChoice;
     ped.SelfingPedigree = choice == SelfingChoice;
-    if (ped.SelfingPedigree && data.Simulation.MultipleChromosomes)
-        data.Simulation.ChromosomeCount = SelfingChromosomeCount;
+    // The units per set follow the chosen pedigree only now that it is in place.
+    SimulationState& sim = data.Simulation;
+    sim.ChromosomeCount = ChromosomeCountFor(sim.MultipleChromosomes == 1,
+                                             sim.HaploDiploidyMode == 1, ped.SelfingPedigree == 1);
     AnalysePedigreeData(ped);
     data.Simulation.BlinkPhase = 0;
     ped.PedigreeChanged = 0;

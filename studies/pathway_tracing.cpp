@@ -245,7 +245,6 @@ void StoreTracedPathway(bool closed) {
     tables.numpaths += 1;
     const std::int32_t row = tables.numpaths;
     HighlightPathway(length, tables.CurrentPathway);
-    Ped().PedigreeChanged = 1;
     tables.TracedPathways[row].fill(0);
     for (int k = 1; k <= length; ++k) tables.TracedPathways[row][k] = tables.CurrentPathway[k];
     tables.TracedLength[row] = static_cast<byte>(length);

@@ -347,7 +347,7 @@ void DrawString(const std::string& text) {
     state.fill = FillStyle::Hollow;
     const FontSpec outline{state.fontName, PixelSizeOf(CurrentTextSize),
                         CurrentTextStyle == TextStyle::Bold};
-    const QFont font = ProgramFont(outline);
+    const QFont font = PictureFont(outline);
     const QFontMetrics metrics(font);
     const int top = state.penPosition.y() - metrics.height();
     {

@@ -30,7 +30,7 @@ Rect BoundsOf(const TControl& item) {
 void DrawLabelSprite(QImage& sprite, const Tlabelp& label) {
     QPainter painter(&sprite);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(ProgramFont(label.font()));
+    painter.setFont(PictureFont(label.font()));
     painter.setPen(label.fontColor());
     painter.drawText(QRect(1, 1, sprite.width(), sprite.height()), Qt::AlignLeft | Qt::AlignTop,
                      QString::fromStdString(label.caption()));

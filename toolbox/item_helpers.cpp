@@ -1,7 +1,9 @@
 // Item helpers and control accessors, each working through ToolboxCall and CurrentItem.
 #include "toolbox/item_helpers.h"
 
+#include "classlib/application.h"
 #include "classlib/dialogs.h"
+#include "classlib/form.h"
 #include "classlib/graphic_controls.h"
 #include "classlib/windowed_controls.h"
 #include "toolbox/drawing.h"
@@ -97,6 +99,17 @@ void BindItemVariable(double* variable, std::int32_t window, std::int32_t item,
 void BindItemVariable(std::string* variable, std::int32_t window, std::int32_t item,
                       std::int32_t typeCode, bool show) {
     BindAndShow(variable, window, item, typeCode, show);
+}
+
+// ---- window places ----
+
+void PlaceAtClientCorner(std::int32_t id, std::int32_t owner) {
+    TForm* window = TApplication::instance().findForm(id);
+    TForm* ownerWindow = TApplication::instance().findForm(owner);
+    if (!window || !ownerWindow) return;
+    const QPoint corner = ownerWindow->clientToGlobal(QPoint(0, 0));
+    window->setLeft(corner.x());
+    window->setTop(corner.y());
 }
 
 // ---- accessors ----

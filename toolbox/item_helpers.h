@@ -34,6 +34,12 @@ void BindItemVariable(double* variable, std::int32_t window, std::int32_t item,
 void BindItemVariable(std::string* variable, std::int32_t window, std::int32_t item,
                       std::int32_t typeCode, bool show);
 
+// ---- window places ----
+
+// Puts the frame of window id at the top-left corner of window owner's client area, below
+// its menu bar; nothing when either window is missing.
+void PlaceAtClientCorner(std::int32_t id, std::int32_t owner);
+
 // ---- accessors of CurrentItem (the item number is the ItemIndex of the last search) ----
 
 void SetItemTitle(std::int32_t itemNumber, const std::string& text);

@@ -41,4 +41,14 @@ inline void HideMainItem(std::int32_t tag) {
     HideItem(ToolboxProgram.MainWindowId, tag);
 }
 
+// Runs the window modally and releases it; the item hit that ended the run, which ItemHit
+// still holds afterwards.
+inline std::int32_t RunModalAndRelease(std::int32_t window) {
+    ToolboxCall(tbModalDialog, window);
+    const std::int32_t hit = ToolboxGlobals.ItemHit;
+    ToolboxCall(tbDisposeWindow, window);
+    ToolboxGlobals.ItemHit = hit;
+    return hit;
+}
+
 }  // namespace tvl

@@ -154,6 +154,7 @@ TForm* BuildWindow(const WindowDefinition& definition) {
     form->setClientSize(definition.clientWidth, definition.clientHeight);
     form->onMouseDown = definition.onMouseDown;
     form->onMouseUp = definition.onMouseUp;
+    form->onClose = definition.onClose;
     if (definition.onCreate) definition.onCreate(form);
     return form;
 }
@@ -182,11 +183,17 @@ bool InCatalogue(int id) {
                        [id](const CatalogueEntry& entry) { return entry.id == id; });
 }
 
+// A window run modally is a dialog of the main window.
 TForm* CreateFace(std::int32_t id) {
-    if (!InCatalogue(id)) return nullptr;
+    const auto& catalogue = WindowCatalogue();
+    const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [id](const CatalogueEntry& e) { return e.id == id; });
+    if (entry == catalogue.end()) return nullptr;
     const WindowDefinitionSource* source = FindWindowDefinition(id);
     if (!source) return nullptr;
-    return BuildWindow((*source)());
+    TForm* window = BuildWindow((*source)());
+    if (entry->run == WindowRun::Modal) window->makeDialog();
+    return window;
 }
 
 bool CopiesTakeMouseDown(const TControl& control) {

@@ -88,6 +88,7 @@ struct WindowDefinition {
     FormMouseHandler onMouseDown;
     FormMouseHandler onMouseUp;
     FormNotifyHandler onCreate;
+    FormNotifyHandler onClose;  // the close box outside a modal run
 };
 
 using WindowDefinitionSource = WindowDefinition (*)();

@@ -28,6 +28,9 @@ void ReportWindowNotFound(std::int32_t id) {
 
 namespace {
 
+// The title of a window that has none of its own.
+constexpr const char* kProgramTitle = "Tovalin";
+
 void FillCaptionLabels(TForm& window) {
     for (int i = 0; i < window.componentCount(); ++i) {
         auto* label = qobject_cast<Tlabelp*>(window.component(i));
@@ -48,7 +51,8 @@ void OpenWindow(std::int32_t id, std::int32_t mode) {
     if (mode == 0) window->hide();
     if (mode == 2) window->setFloating(true);
     FillCaptionLabels(*window);
-    window->setTitle(WindowTitleOf(wanted));
+    const std::string title = WindowTitleOf(wanted);
+    window->setTitle(title.empty() ? kProgramTitle : title);
 }
 
 void DisposeWindow(std::int32_t id) {

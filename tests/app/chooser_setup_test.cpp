@@ -91,15 +91,14 @@ struct ChromosomeCase {
 
 class ChromosomeCount : public ChooserTest, public ::testing::WithParamInterface<ChromosomeCase> {};
 
-TEST_P(ChromosomeCount, AcceptedEntryGivesTheModelsChromosomeCount) {
+TEST_P(ChromosomeCount, SetUpEntryGivesTheModelsChromosomeCount) {
     const ChromosomeCase c = GetParam();
     ToolboxCall(tbInitToolbox);  // the chooser's entries
     SharedData.App.SimulationMode = 1;
     SharedData.App.PedigreeChosen = 1;
     SharedData.Simulation.MultipleChromosomes = c.multiple;
     SharedData.Simulation.HaploDiploidyMode = c.haplo;
-    Script({{300, ChooseEntry(c.entry)}});
-    ChoosePedigree();
+    GetPedigree(ChooseEntry(c.entry));
     EXPECT_EQ(SharedData.App.ChooserChoice, c.entry);
     EXPECT_EQ(SharedData.Simulation.ChromosomeCount, c.count);
 }
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Models, ChromosomeCount,
                          ::testing::Values(ChromosomeCase{0, 0, 1, 32}, ChromosomeCase{0, 1, 4, 32},
                                            ChromosomeCase{1, 1, 2, 20}, ChromosomeCase{1, 0, 4, 20},
                                            ChromosomeCase{1, 0, 2, 23},
-                                           ChromosomeCase{1, 0, 6, 23}));
+                                           ChromosomeCase{1, 0, 3, 23}));
 
 // ---- each stored pedigree in each mode (the calculation list has no self fertilisation) ----
 
@@ -267,6 +266,59 @@ TEST_F(ChooserTest, CancelledOrRefusedFileLaterKeepsThePedigree) {
     }
     EXPECT_EQ(exits, 0);
     for (int i = 1; i <= before.IndividualCount; ++i) EXPECT_TRUE(Shown(320 + i)) << i;
+}
+
+// A set-up abandoned after the choice (the question cancelled, the dialog cancelled, the
+// file refused) changes nothing: not the pedigree, nor what follows from the choice.
+TEST_F(ChooserTest, AbandonedSetUpKeepsTheChromosomeCount) {
+    const fs::path refused = TempFile("refused_for_count.tvp");
+    std::ofstream(refused) << "hello\r\n";
+    enum Way { QuestionCancelled, DialogCancelled, FileRefused };
+    struct Loaded {
+        int entry;       // in the simulation list
+        int otherEntry;  // a stored pedigree that would change the count
+    };
+    for (const Loaded loaded : {Loaded{4, 2}, Loaded{2, 4}}) {
+        for (const Way way : {QuestionCancelled, DialogCancelled, FileRefused}) {
+            SCOPED_TRACE(std::to_string(loaded.entry) + " " + std::to_string(way));
+            TearDown();
+            SetUp();
+            ASSERT_TRUE(StartWith(loaded.entry));
+            const PedigreeData before = SharedData.Pedigree;
+            const std::int32_t count = SharedData.Simulation.ChromosomeCount;
+            int chosen = 6;
+            if (way == QuestionCancelled) {
+                SharedData.Pedigree.PedigreeChanged = 1;
+                chosen = loaded.otherEntry;
+                TestSeams().modalResponder = [this](TForm& window) {
+                    return window.tag() == 223 ? mrCancel : Answer(window);
+                };
+            }
+            std::optional<std::string> answer;
+            if (way == FileRefused) answer = refused.string();
+            TestSeams().fileDialog = [answer](const FileDialogRequest&) { return answer; };
+            GetPedigree(ChooseEntry(chosen));
+            EXPECT_EQ(SharedData.App.ProceedFlag, 0);
+            EXPECT_TRUE(SamePedigree(SharedData.Pedigree, before));
+            EXPECT_EQ(SharedData.Pedigree.SelfingPedigree, before.SelfingPedigree);
+            EXPECT_EQ(SharedData.Simulation.ChromosomeCount, count);
+        }
+    }
+}
+
+// An empty pedigree after one of five children in a generation: no earlier generation
+// counts are checked against the simulation's limits.
+TEST_F(ChooserTest, EmptyPedigreeAfterALargeOneBringsNoLimitsNotice) {
+    ASSERT_TRUE(StartWith(2, true));
+    PedigreeData& ped = SharedData.Pedigree;
+    ped.GenerationsConsistent = 1;
+    ped.GenerationCount = 2;
+    ped.PerGenerationCount[2] = 5;  // as a status-4 pedigree leaves them
+    alerts.clear();
+    GetPedigree(ChooseEntry(5));  // New pedigree...
+    EXPECT_EQ(SharedData.Pedigree.IndividualCount, 0);
+    EXPECT_TRUE(alerts.empty()) << alerts.front();
+    EXPECT_EQ(SharedData.Pedigree.GenerationsConsistent, 0);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // DoCommand: the order of its tests, its closing and the sequences it runs itself.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "app/main_window.h"
 #include "app/pedigree_windows.h"
+#include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
 #include "frame_fixture.h"
+#include "toolbox/item_steps.h"
+#include "pedigree/pedigree_drawing.h"
+#include "pedigree/pedigree_editor.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/stored_pedigrees.h"
 #include "tests/pedigree/pedigree_fixtures.h"
@@ -92,9 +97,175 @@ TEST_F(DispatcherTest, InformationWindowsAndTheirOrder) {
     }
 }
 
+// Where two rows take the same Tag, the first whose test holds runs: a table of commands and
+// what must (or must not) follow, which fails when such rows change places.
+TEST_F(DispatcherTest, RowsThatShareATagRunInTheirOrder) {
+    struct Case {
+        const char* name;
+        int tag, window;
+        std::function<void()> before;
+        std::function<void()> check;
+    };
+    auto noModal = [this] { EXPECT_TRUE(ModalWindows().empty()); };
+    const Case cases[] = {
+        {"? of the answers window is not the context help", 900, 342, [] {}, noModal},
+        {"? of the main window is the context help", 900, 753, [] {},
+         [this] { EXPECT_FALSE(ModalWindows().empty()); }},
+        {"Tag 101 of the path list is not About", 101, 220, [] {}, noModal},
+        {"Tag 101 of the Information menu is About", 101, 108, [] {},
+         [this] { EXPECT_EQ(ModalWindows(), std::vector<int>{200}); }},
+        {"a symbol while an answer is open does nothing", 321, 753,
+         [] { SharedData.Study.AnswerWindowOpen = 1; },
+         [this] { EXPECT_EQ(Item(781), nullptr); }},
+        {"a symbol in the editor without a tool is selected", 321, 753, [] {},
+         [this] { EXPECT_NE(Item(781), nullptr); }},
+        {"Simulation in simulation mode changes nothing", 139, 102,
+         [] { SharedData.App.SimulationMode = 1; },
+         [] { EXPECT_EQ(SharedData.Editor.EditingPedigree, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadCalculation(2);
+        RedrawIndividualSymbols();
+        ChooseMenu(148);  // the editor, its Adjust tool taken off
+        SetToolState(8);
+        modals.clear();
+        c.before();
+        Command(c.tag, c.window);
+        c.check();
+        SharedData.Study.AnswerWindowOpen = 0;
+        SharedData.App.SimulationMode = 0;
+        if (SharedData.Editor.EditingPedigree) ChooseMenu(148);
+    }
+}
+
+// Each tool image of the palette highlights its tool; its highlighted image takes it off.
+TEST_F(DispatcherTest, ToolImageTagsNameTheirTools) {
+    ChooseMenu(132);
+    for (int tool = 1; tool <= 4; ++tool) {
+        Command(310 + tool, 211);
+        for (int t = 1; t <= 4; ++t) EXPECT_EQ(SharedData.Editor.EditorTools[t], t == tool) << tool;
+        Command(314 + tool, 211);
+        EXPECT_EQ(SharedData.Editor.EditorTools[tool], 0) << tool;
+    }
+}
+
+// After a start in simulation, calculation mode shows its command buttons in one row, and
+// they stay there through a new pedigree.
+TEST_F(DispatcherTest, CalculationButtonsStandInOneRowAfterASwitchFromSimulation) {
+    LoadStoredPedigree(2);
+    AnalysePedigree();
+    SharedData.App.SimulationMode = 1;
+    SetModeMenus();
+    auto places = [this] {
+        std::vector<std::pair<int, int>> shown;
+        for (int tag : {910, 920, 930, 900}) shown.emplace_back(Item(tag)->left(), Item(tag)->top());
+        return shown;
+    };
+    ChooseMenu(138);
+    ASSERT_EQ(SharedData.App.SimulationMode, 0);
+    const auto afterSwitch = places();
+    SpreadMainButtons(4);
+    EXPECT_EQ(afterSwitch, places());
+    ChooseMenu(132);
+    EXPECT_EQ(afterSwitch, places());
+}
+
+// The editor entered with a new pedigree from the chooser shows Finish editing in the row.
+TEST_F(DispatcherTest, FinishEditingStandsInTheRowOfANewPedigree) {
+    SharedData.App.SimulationMode = 0;
+    SharedData.App.ProceedFlag = 1;
+    SharedData.App.ChooserChoice = 5;  // New pedigree...
+    SetUpPedigree(false);
+    ASSERT_EQ(SharedData.Editor.EditingPedigree, 1);
+    ASSERT_TRUE(Shown(930));
+    const QPoint finish(Item(930)->left(), Item(930)->top());
+    SpreadMainButtons(4);
+    EXPECT_EQ(finish, QPoint(Item(930)->left(), Item(930)->top()));
+}
+
 TEST_F(DispatcherTest, ExitEndsTheProgram) {
     EXPECT_THROW(ChooseMenu(-106), ProgramExit);
     EXPECT_EQ(exits, 1);
+}
+
+// File > Exit and the close box drop unsaved changes only after the question; Cancel keeps
+// the program and the pedigree as they were.
+TEST_F(DispatcherTest, ExitAndTheCloseBoxAskBeforeAnUnsavedPedigreeIsLost) {
+    const std::function<void()> ways[] = {
+        [this] { ChooseMenu(-106); },
+        [this] { main->formWidget()->close(); },
+    };
+    for (const auto& quit : ways) {
+        ChooseMenu(132);  // New pedigree: the editor adds a female where the mouse is
+        TestSeams().pointer = [this] { return PointerState{main->clientToGlobal({200, 200}), false}; };
+        Command(850, 753);
+        ASSERT_EQ(SharedData.Pedigree.IndividualCount, 1);
+        modals.clear();
+        AnswerModals({990});
+        quit();
+        EXPECT_EQ(exits, 0);
+        ASSERT_EQ(modals.size(), 1u);
+        EXPECT_EQ(modals[0].window, 223);
+        EXPECT_EQ(modals[0].label40, "Are you sure that you want to quit current pedigree?");
+        EXPECT_EQ(SharedData.Pedigree.IndividualCount, 1);
+        EXPECT_TRUE(Shown(321));
+        AnswerModals({1000});
+        EXPECT_THROW(quit(), ProgramExit);
+        EXPECT_EQ(exits, 1);
+        exits = 0;
+    }
+}
+
+// PedigreeChanged holds exactly when something would be lost: a stored pedigree, a study on
+// it and a saved pedigree leave nothing unsaved, so Exit asks nothing and Save stays off.
+TEST_F(DispatcherTest, OnlyUnsavedChangesMakeExitAskOrSaveComeOn) {
+    const std::string path = ::testing::TempDir() + "tovalin-unsaved-routes.tvp";
+    TestSeams().fileDialog = [&](const FileDialogRequest&) { return std::optional{path}; };
+    TestSeams().pointer = [this] { return PointerState{main->clientToGlobal({300, 300}), false}; };
+    struct Route {
+        const char* name;
+        std::function<void()> steps;
+        bool unsaved;
+    };
+    const Route routes[] = {
+        {"stored pedigree as set up", [] {}, false},
+        {"a study started and finished", [this] { ChooseMenu(143); ChooseMenu(143); }, false},
+        {"an individual added", [this] { ChooseMenu(148); SetToolState(2); Command(850, 753); },
+         true},
+        {"an individual added, then saved",
+         [this] {
+             ChooseMenu(148);
+             SetToolState(2);
+             Command(850, 753);
+             ChooseMenu(148);
+             ChooseMenu(134);
+         },
+         false},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        LoadCalculation(2);
+        route.steps();
+        EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, route.unsaved);
+        if (!SharedData.Editor.EditingPedigree && !SharedData.Pedigree.PedigreeEdited) {
+            EXPECT_FALSE(Enabled(134));
+        }
+        modals.clear();
+        AnswerModals({990});
+        if (route.unsaved) {
+            ChooseMenu(-106);
+            EXPECT_EQ(exits, 0);
+            ASSERT_EQ(modals.size(), 1u);
+            EXPECT_EQ(modals[0].window, 223);
+        } else {
+            EXPECT_THROW(ChooseMenu(-106), ProgramExit);
+            EXPECT_TRUE(modals.empty());
+        }
+        exits = 0;
+        if (SharedData.Editor.EditingPedigree) Command(930, 753);
+    }
+    std::remove(path.c_str());
 }
 
 TEST_F(DispatcherTest, SaveWritesThePedigreeAndRedrawsItsLines) {

@@ -81,6 +81,36 @@ TEST_F(InformationWindowsTest, InformationMenuShowsTheTextHeadingAndPictureOfIts
     }
 }
 
+// The pictures of window 421 show what their texts describe: in simulation mode a female is
+// a box with rounded corners, and under haplo-diploidy a son has one set, from his mother.
+TEST_F(InformationWindowsTest, PicturesShowSimulationBoxesAndHaploidMales) {
+    ToolboxCall(tbOpenWindow, -421, 0);
+    TForm* window = TApplication::instance().findForm(421);
+    ASSERT_NE(window, nullptr);
+    auto picture = [window](int tag) {
+        for (int i = 0; i < window->componentCount(); ++i)
+            if (auto* image = qobject_cast<TImage*>(window->component(i)); image && image->tag() == tag)
+                return image->picture();
+        return QImage();
+    };
+    // The mother's box of the simulation picture, 40 pixels at (10, 6): its left side runs
+    // straight down from 8 pixels below the top, where an oval would still curve inwards.
+    const QImage simulation = picture(51);
+    EXPECT_EQ(simulation.pixel(10, 16), qRgb(0, 0, 0));
+    EXPECT_EQ(simulation.pixel(10, 36), qRgb(0, 0, 0));
+
+    // The son at (88, 74), 34 pixels: one bar in the middle, in his mother's red; the
+    // father at (88, 4) has his single yellow bar; the daughter has two.
+    const QImage haplo = picture(55);
+    ASSERT_FALSE(haplo.isNull());
+    auto colour = [&haplo](int x, int y) { return haplo.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(colour(105, 91), 0xFF0000u);
+    EXPECT_EQ(colour(99, 91), 0xFFFFFFu);
+    EXPECT_EQ(colour(105, 21), colour(31 + 4, 91));  // the father's set is the daughter's second
+    EXPECT_NE(colour(105, 21), 0xFFFFFFu);
+    EXPECT_NE(colour(31 - 4, 91), 0xFFFFFFu);
+}
+
 TEST_F(InformationWindowsTest, MessageWindowShowsItsText) {
     LookAtModals();
     ToolboxCall(tbOpenWindow, 399, 0);

@@ -1,11 +1,15 @@
 // The main window's procedures: the command buttons' row, the mode menus, the drawing area's paint.
 #include "app/main_window.h"
 
+#include <QScreen>
+
+#include "classlib/form_widgets.h"
 #include "classlib/graphic_controls.h"
 #include "frame_fixture.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
+#include "toolbox/window_factory.h"
 
 namespace tvl {
 namespace {
@@ -86,6 +90,51 @@ TEST_F(MainWindowFrameTest, DrawingAreaPaintsItsLinesUnlessADragRuns) {
         area->runPaint();
         EXPECT_EQ(area->canvas().pixel(end.h - area->left(), end.v - area->top()), colour);
     }
+}
+
+}  // namespace
+}  // namespace tvl
+
+namespace tvl {
+namespace {
+
+using test::FrameTest;
+
+// Every window run modally belongs to the main window: kept above it, without a task-bar entry
+// of its own, opened centred over it until the program places it, and titled.
+TEST_F(FrameTest, ModalWindowsAreDialogsOfTheMainWindow) {
+    // The main window's centre is the screen's, so every dialog fits centred over it.
+    const QRect screen = main->formWidget()->screen()->availableGeometry();
+    main->formWidget()->setGeometry(QRect(0, 0, 596, 436).translated(screen.center() - QPoint(298, 218)));
+    int checked = 0;
+    for (const CatalogueEntry& entry : WindowCatalogue()) {
+        if (entry.run != WindowRun::Modal || !FindWindowDefinition(entry.id)) continue;
+        SCOPED_TRACE(entry.id);
+        ToolboxCall(tbOpenWindow, -entry.id, 0);
+        TForm* window = TApplication::instance().findForm(entry.id);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->dialog());
+        EXPECT_EQ(window->formWidget()->parentWidget(), main->formWidget());
+        EXPECT_EQ(window->formWidget()->windowType(), Qt::Dialog);
+        EXPECT_FALSE(window->title().empty());
+        window->show();
+        const QPoint offset = window->formWidget()->frameGeometry().center() -
+                              main->formWidget()->frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4);  // the frame's margins come with the show
+        ToolboxCall(tbDisposeWindow, entry.id);
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+
+    // A place the program gives is kept.
+    ToolboxCall(tbOpenWindow, -223, 0);
+    ToolboxCall(tbMoveWindow, 223, 0, 30, 20);
+    TForm* question = TApplication::instance().findForm(223);
+    question->show();
+    EXPECT_EQ(question->formWidget()->pos(), QPoint(20, 30));
+    // A floating window stays a tool window.
+    ToolboxCall(tbOpenWindow, 211, 2);
+    EXPECT_FALSE(TApplication::instance().findForm(211)->dialog());
 }
 
 }  // namespace

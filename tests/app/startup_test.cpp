@@ -1,7 +1,12 @@
 // Start-up: the main window's preparation, the large-fonts notice and the start-up screens.
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <functional>
 #include <algorithm>
 
+#include "classlib/input_simulation.h"
 #include "startup_fixture.h"
 #include "studies/calculation_procedures.h"
 #include "toolbox/string_table.h"
@@ -203,19 +208,48 @@ TEST_F(StartupTest, ChooserEndedWithoutAChoiceComesBack) {
     EXPECT_EQ(SharedData.App.ChooserChoice, 3);
 }
 
+// The separator rule runs on every change of the selection the user makes, by keys as by
+// the mouse: the empty entry is never left selected, and OK then chooses nothing.
 TEST_F(StartupTest, SeparatorEntryLeavesNoSelectionAndLoadsNothing) {
-    auto noSelection = [](TForm& w) { EXPECT_EQ(Find<TListBox>(w, 50)->itemIndex(), -1); };
-    Script({{240, PressOk()},
-            {205, Press(950)},
-            {300, ClickEntry(4, Inspect(noSelection, PressOk()))}});
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(SharedData.App.ChooserChoice, 0);
-    EXPECT_EQ(SharedData.Pedigree.IndividualCount, 0);
-    EXPECT_EQ(SharedData.Pedigree.PedigreeStatus, 0);
-    EXPECT_FALSE(Shown(910));
-    EXPECT_FALSE(Shown(920));
-    EXPECT_FALSE(Enabled(143));
-    EXPECT_FALSE(Enabled(144));
+    auto keyDown = [](TListBox& list, int times) {
+        for (int k = 0; k < times; ++k) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(list.widget(), &press);
+        }
+    };
+    auto clickRow = [](TListBox& list, int row) {
+        auto* view = qobject_cast<QListWidget*>(list.widget());
+        const QPoint at = view->visualItemRect(view->item(row)).center();
+        SendClick(*list.owner(), view->viewport()->mapTo(list.owner()->clientWidget(), at));
+    };
+    struct Case {
+        const char* name;
+        bool calculation;
+        std::function<void(TListBox&)> select;
+    };
+    const Case cases[] = {
+        {"calculation list, arrow keys", true, [&](TListBox& l) { keyDown(l, 3); }},
+        {"simulation list, arrow keys", false, [&](TListBox& l) { keyDown(l, 4); }},
+        {"calculation list, mouse", true, [&](TListBox& l) { clickRow(l, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        int selected = 99;
+        auto onSeparator = [&](TForm& w) {
+            TListBox* list = VisibleList(w);
+            c.select(*list);
+            selected = list->itemIndex();
+            return PressOk()(w);
+        };
+        Script({{240, PressOk()}, {205, c.calculation ? Press(950) : PressOk()}, {300, onSeparator}});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(selected, -1);
+        EXPECT_EQ(SharedData.App.ChooserChoice, 0);
+        EXPECT_EQ(SharedData.Pedigree.IndividualCount, 0);
+        EXPECT_EQ(SharedData.Pedigree.SelfingPedigree, 0);
+    }
 }
 
 // ---- pictures ----

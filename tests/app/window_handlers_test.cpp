@@ -103,17 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"AnswerHelp_Identicals", w332::C3_ShowidenticalsClick, 890, Route::Dialog},
         HandlerCase{"Fonts_Close", w798::BitBtn1Click, 1000, Route::Dialog},
         HandlerCase{"Fonts_Ignore", w798::BitBtn2Click, 990, Route::Dialog},
-        HandlerCase{"StudyBar_Done", w210::C4_DoneClick, 650, Route::Command},
-        HandlerCase{"StudyBar_ShowAnswers", w210::C3_ShowanswersClick, 676, Route::Command},
-        HandlerCase{"Palette_Tool1", w211::C3_LabelClick, 311, Route::Command},
-        HandlerCase{"Palette_Tool4High", w211::C10_LabelClick, 318, Route::Command},
         HandlerCase{"PathList_RowDown", Mouse(w220::labelp2MouseDown), 41, Route::Command},
         HandlerCase{"PathList_Marker", Mouse(w220::Shape1MouseDown), 101, Route::Command},
         HandlerCase{"TourBar_Help", w329::C1_Click, 441, Route::Command},
         HandlerCase{"Coefficients_Done", w340::C34_DoneClick, 674, Route::Command},
         HandlerCase{"Answers_Help", w342::C10_Click, 900, Route::Command},
-        HandlerCase{"Colours_Swatch", w250::C4_LabelClick, 60, Route::Direct},
-        HandlerCase{"EditorHelp_More", w314::C9_MoreClick, 62, Route::Direct}),
+        HandlerCase{"Colours_Swatch", w250::C4_LabelClick, 60, Route::Direct}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -137,6 +137,8 @@ class ModesHelpTest : public test::FrameTest {
     std::vector<WindowView> views;
     // Clicked in window 314 before it is closed (0: none).
     int moreButton = 0;
+    // Whether window 314's run went on after the click on its "More" button.
+    bool moreKeptHelpOpen = false;
 
   private:
     int Respond(TForm& form) {
@@ -157,8 +159,10 @@ class ModesHelpTest : public test::FrameTest {
         if (form.tag() == 314 && moreButton) {
             for (int i = 0; i < form.componentCount(); ++i)
                 if (auto* button = qobject_cast<TButton*>(form.component(i));
-                    button && button->tag() == moreButton)
+                    button && button->tag() == moreButton) {
                     button->click();
+                    moreKeptHelpOpen = form.modalResult() == mrNone;
+                }
         }
         const int hit = answers.empty() ? 1000 : answers.front();
         if (!answers.empty()) answers.pop_front();
@@ -425,8 +429,10 @@ TEST_F(ModesHelpTest, EditorHelpNotesNameTheHighlightedToolOrNone) {
         SharedData.Editor.EditorTools = {};
         if (c.tool) SharedData.Editor.EditorTools[c.tool] = 1;
         moreButton = c.more;
+        moreKeptHelpOpen = false;
         Command(900, 753);
         ASSERT_EQ(Windows(), (std::vector<int>{314, 315}));
+        EXPECT_TRUE(moreKeptHelpOpen);
         EXPECT_EQ(View(314)[c.more].text, "More");
         EXPECT_EQ(View(315)[41].text, GetIndString(314, c.toolNote));
         EXPECT_EQ(View(315)[42].text, GetIndString(314, c.topicNote));

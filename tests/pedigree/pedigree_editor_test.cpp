@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/command_menus.h"
+#include "classlib/form_widgets.h"
+#include "classlib/input_simulation.h"
 #include "app/main_window.h"
 #include "editor_fixture.h"
+#include "toolbox/item_steps.h"
 #include "pedigree/cut_undo.h"
 
 namespace tvl {
@@ -36,6 +39,37 @@ TEST_F(EditorTest, ToolImagesFollowTheHighlight) {
 }
 
 // ---- adding ----
+
+// The palette stands in the main window's client area, below the menu bar, so File and Edit
+// stay within reach of the mouse.
+TEST_F(EditorTest, ToolPaletteLeavesTheMenuBarFree) {
+    main->formWidget()->move(200, 120);
+    OpenToolPalette(2);
+    TForm* palette = TApplication::instance().findForm(211);
+    ASSERT_NE(palette, nullptr);
+    const QPoint corner = main->clientToGlobal(QPoint(0, 0));
+    EXPECT_EQ(QPoint(palette->left(), palette->top()), corner);
+    EXPECT_GT(corner.y(), main->formWidget()->frameGeometry().top() + main->formWidget()->menuBarHeight() - 1);
+}
+
+// A click on a tool's image in the palette highlights it; a click on the highlighted image
+// takes the highlight off.
+TEST_F(EditorTest, PaletteImagesTakeAndDropTheHighlight) {
+    TForm* palette = TApplication::instance().findForm(211);
+    ASSERT_NE(palette, nullptr);
+    palette->show();
+    for (int tool : {2, 3, 4, 1}) {
+        SCOPED_TRACE(tool);
+        TControl* image = Item(211, 310 + tool);
+        const QPoint centre(image->left() + 16, image->top() + 16);
+        SendClick(*palette, centre);
+        for (int t = 1; t <= 4; ++t) EXPECT_EQ(SharedData.Editor.EditorTools[t], t == tool) << t;
+        EXPECT_TRUE(Item(211, 314 + tool)->visible());
+        SendClick(*palette, centre);
+        EXPECT_EQ(SharedData.Editor.EditorTools[tool], 0);
+        EXPECT_FALSE(Item(211, 314 + tool)->visible());
+    }
+}
 
 TEST_F(EditorTest, AddsFemalesAndMalesAtTheMouse) {
     AddAt(1, {100, 80});
@@ -138,7 +172,43 @@ TEST_F(EditorLineTest, DropOnABoxStartingAtTheParentsBottomLinksNothing) {
     EXPECT_EQ(Ped().IndividualParents[3][2], 2);
 }
 
+// A loaded pedigree may show a child above its parent; a line from the child down to that
+// parent would make each the other's ancestor.
+TEST_F(EditorTest, LineToAnAncestorIsRefused) {
+    AddAt(1, {100, 216});  // mother 1, drawn low
+    AddAt(2, {100, 56});   // her son 2, drawn above her
+    PedigreeData& loaded = SharedData.Pedigree;
+    loaded.IndividualParents[2][1] = 1;
+    loaded.offnum[1] = 1;
+    loaded.IndividualOffspring[1][1] = 2;
+    DrawLine(2, {100, 216});
+    EXPECT_EQ(Ped().IndividualParents[1][2], 0);
+    EXPECT_EQ(Ped().offnum[2], 0);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].first, 290);
+    EXPECT_EQ(notices[0].second, "An individual cannot be its own ancestor");
+    EXPECT_TRUE(SoundPedigree());
+}
+
 // ---- moves ----
+
+// A symbol moved onto a shown button would be out of reach under it.
+TEST_F(EditorLineTest, MoveKeepsTheBoxClearOfTheShownButtons) {
+    SetToolState(4);
+    for (int tag : {930, 900}) {
+        ShowMainItem(tag);
+        TControl* button = Item(tag);
+        const Rect b{button->left(), button->top(), button->left() + button->width(),
+                     button->top() + button->height()};
+        const Point centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        const Rect box = Ped().IndividualBox[2];
+        Drag({box.left + 16, box.top + 16}, {{centre.h, box.top + 16}, centre});
+        ClickSymbol(2);
+        const Rect& R = Ped().IndividualBox[2];
+        EXPECT_FALSE(R.left < b.right && b.left < R.right && R.top < b.bottom && b.top < R.bottom)
+            << tag;
+    }
+}
 
 TEST_F(EditorLineTest, MoveStaysBetweenRelativesAndInsideTheWindow) {
     DrawLine(1, {150, 160});

@@ -1,4 +1,4 @@
-// The saved pedigree file: exact bytes, round trips, refused files and saving.
+// The saved pedigree file: exact bytes, round trips, line ends and refused files.
 #include "pedigree/pedigree_file.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,11 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "pedigree/cousin_pedigree.h"
 #include "pedigree/pedigree_analysis.h"
@@ -68,6 +73,22 @@ TEST(PedigreeFile, StoredPedigreesSurviveSaveAndRead) {
         auto read = std::make_unique<PedigreeData>();
         ASSERT_EQ(ParsePedigreeFile(FormatPedigreeFile(*ped), *read), PedigreeFault::None);
         ExpectSamePedigree(*read, *ped);
+    }
+}
+
+// A file moved between systems keeps its values whatever its line ends became.
+TEST(PedigreeFile, CarriageReturnsOrLineFeedsAloneReadAsTheSameFile) {
+    for (int k = 2; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const auto ped = test::MakePedigree(test::StoredTable(k));
+        const std::string crlf = FormatPedigreeFile(*ped);
+        for (char kept : {'\r', '\n'}) {
+            std::string text = crlf;
+            std::erase(text, kept == '\r' ? '\n' : '\r');
+            auto read = std::make_unique<PedigreeData>();
+            ASSERT_EQ(ParsePedigreeFile(text, *read), PedigreeFault::None) << int(kept);
+            ExpectSamePedigree(*read, *ped);
+        }
     }
 }
 
@@ -220,32 +241,27 @@ TEST_F(PedigreeFileOnDisk, LongPathsAreUsedWhole) {
     fs::create_directories(deep);
     const std::string path = (deep / std::string(300 - deep.string().size() - 1, 'p')).string();
     ASSERT_EQ(path.size(), 300u);
-    ASSERT_EQ(WritePedigreeFileAt(path, *before), "");
-    EXPECT_TRUE(fs::exists(path));
-    EXPECT_FALSE(fs::exists(path.substr(0, 255)));
+    std::ofstream(path, std::ios::binary) << FormatPedigreeFile(*before);
     auto read = std::make_unique<PedigreeData>();
     ASSERT_EQ(ReadPedigreeFileAt(path, *read), PedigreeFault::None);
     ExpectSamePedigree(*read, *before);
 }
 
-TEST_F(PedigreeFileOnDisk, SavingReplacesAnExistingFile) {
-    const std::string path = Write("old.tvp", "old contents");
-    ASSERT_EQ(WritePedigreeFileAt(path, *before), "");
-    EXPECT_EQ(Contents(path), FormatPedigreeFile(*before));
-    EXPECT_FALSE(fs::exists(path + ".saving"));
-}
-
-TEST_F(PedigreeFileOnDisk, AFailedSaveIsReportedAndKeepsTheOldFile) {
-    const std::string path = Write("kept.tvp", "old contents");
-    fs::create_directory(path + ".saving");  // the temporary file cannot be made
-    EXPECT_NE(WritePedigreeFileAt(path, *before), "");
-    EXPECT_EQ(Contents(path), "old contents");
-
-    const fs::path occupied = folder / "occupied";  // a folder cannot be replaced
-    fs::create_directories(occupied / "inside");
-    EXPECT_NE(WritePedigreeFileAt(occupied.string(), *before), "");
-    EXPECT_TRUE(fs::is_directory(occupied / "inside"));
-    EXPECT_FALSE(fs::exists(occupied.string() + ".saving"));
+// Only a regular file is read: a folder, a device or a named pipe is refused at once (a pipe
+// without a writer would otherwise keep the program waiting), and nothing changes.
+TEST_F(PedigreeFileOnDisk, WhatIsNotARegularFileIsRefusedAtOnce) {
+    std::vector<std::string> paths = {folder.string()};
+#ifndef _WIN32
+    paths.push_back("/dev/null");
+    const fs::path pipe = folder / "pipe.tvp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    paths.push_back(pipe.string());
+#endif
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ReadPedigreeFileAt(path, *current), PedigreeFault::Unreadable);
+        ExpectSamePedigree(*current, *before);
+    }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(StoredPedigrees, ProgramStringTableHoldsTheFourPedigrees) {
             EXPECT_EQ(stored->IndividualBox[i], expected->IndividualBox[i]);
         }
     }
-    EXPECT_EQ(GetIndNumber(400, 1), 4);
+    EXPECT_EQ(GetIndNumber(ProgramText, 400, 1), 4);
 }
 
 TEST(LoadStoredPedigree, FirstCousinSexesComeFromTheProgramGenerator) {

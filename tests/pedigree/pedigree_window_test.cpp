@@ -261,19 +261,21 @@ TEST_F(PedigreeWindowTest, ThumbnailInItem240AndTheLimitsAlert) {
 
 // ---- files ----
 
-TEST_F(PedigreeWindowTest, SaveWritesTheChosenFileAndKeepsTheChangedFlag) {
+// A name typed without an extension is saved as a pedigree file; once saved, nothing of the
+// pedigree is unsaved any more.
+TEST_F(PedigreeWindowTest, SaveWritesTheNamedPedigreeFileAndLeavesNothingUnsaved) {
     Load(2);
     SharedData.Pedigree.PedigreeChanged = 1;
-    const std::string path = (folder / "sibs").string();
-    AnswerFileDialog(path);
+    AnswerFileDialog((folder / "sibs").string());
     SavePedigreeFile();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].save);
     EXPECT_EQ(requests[0].proposedName, "*.tvp");
-    std::ifstream in(path, std::ios::binary);
+    EXPECT_FALSE(fs::exists(folder / "sibs"));
+    std::ifstream in(folder / "sibs.tvp", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(text, FormatPedigreeFile(SharedData.Pedigree));
-    EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, 1);
+    EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, 0);
     EXPECT_TRUE(alerts.empty());
 }
 
@@ -284,57 +286,12 @@ TEST_F(PedigreeWindowTest, SaveCancelledWritesNothingAndAFailureIsReported) {
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(alerts.empty());
 
+    SharedData.Pedigree.PedigreeChanged = 1;
     AnswerFileDialog((folder / "missing" / "sibs.tvp").string());
     SavePedigreeFile();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].first, AlertKind::Error);
-}
-
-TEST_F(PedigreeWindowTest, CancelOrARefusedFileKeepsThePedigreeAndTheProgram) {
-    struct Case {
-        const char* name;
-        std::optional<std::string> text;  // none: the dialog is cancelled
-        bool refused;
-    };
-    const Case cases[] = {
-        {"cancelled", std::nullopt, false},
-        {"no header", std::string("ped*\r\n0\r\n"), true},
-        {"sex 3", std::string(" ped*\r\n1\r\n3\r\n0\r\n0\r\n0\r\n1\r\n1\r\n9\r\n9\r\n"), true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Load(3);
-        const std::string before = FormatPedigreeFile(SharedData.Pedigree);
-        alerts.clear();
-        SharedData.App.ProceedFlag = 1;
-        std::optional<std::string> path;
-        if (c.text) {
-            path = (folder / "chosen.tvp").string();
-            std::ofstream(*path, std::ios::binary) << *c.text;
-        }
-        AnswerFileDialog(path);
-        ReadPedigreeFile();
-        EXPECT_EQ(SharedData.App.ProceedFlag, 0);
-        EXPECT_EQ(FormatPedigreeFile(SharedData.Pedigree), before);
-        ASSERT_EQ(alerts.size(), c.refused ? 1u : 0u);
-        if (c.refused) {
-            EXPECT_EQ(alerts[0].second, "Sorry.  Not a valid pedigree file.");
-        }
-    }
-}
-
-TEST_F(PedigreeWindowTest, ReadPutsTheFilesPedigreeInPlace) {
-    const std::string path = (folder / "selfing.tvp").string();
-    std::ofstream(path, std::ios::binary)
-        << FormatPedigreeFile(*test::MakePedigree(test::StoredTable(4)));
-    Load(1);
-    SharedData.App.ProceedFlag = 1;
-    AnswerFileDialog(path);
-    ReadPedigreeFile();
-    EXPECT_EQ(SharedData.App.ProceedFlag, 1);
-    EXPECT_EQ(SharedData.Pedigree.IndividualCount, 6);
-    EXPECT_EQ(SharedData.Pedigree.LoadedBox[6], (Rect{303, 394, 335, 426}));
-    EXPECT_EQ(SharedData.Pedigree.offnum[7], 0);
+    EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, 1);
 }
 
 }  // namespace

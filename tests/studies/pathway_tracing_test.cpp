@@ -114,6 +114,7 @@ TEST_F(SharingTraceTest, AcceptedRepeatedAndReversedPathways) {
     Trace({3, 1, 4});
     EXPECT_EQ(Tables().numpaths, 1);
     EXPECT_EQ(Traced(1), "3-1-4");
+    EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, 0) << "a traced pathway changes no pedigree";
     EXPECT_EQ(Tables().CurrentPathTurn, 1);
     EXPECT_EQ(Prompt(), kTraceOn);
     EXPECT_TRUE(StudyBarShows(650));

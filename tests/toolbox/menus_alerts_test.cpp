@@ -1,6 +1,8 @@
 // Tests of the menu, alert, conversion, string-list, file-dialog, cursor and start-up operations.
 #include <QCursor>
 #include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
 
 #include "classlib/menu.h"
 #include "services_fixture.h"
@@ -168,12 +170,46 @@ TEST_F(ServicesTest, FileDialogsConfirmedSetTheWholePathAndCancelledKeepIt) {
     EXPECT_EQ(ToolboxGlobals.TheFileName, "cousins.tvp");
 
     ASSERT_EQ(requests.size(), 2u);
+    for (const FileDialogRequest& request : requests) {
+        EXPECT_EQ(request.filter, "Tovalin Pedigree File (*.tvp)");
+        EXPECT_EQ(request.defaultExtension, "tvp");
+    }
     EXPECT_FALSE(requests[0].save);
-    EXPECT_EQ(requests[0].defaultExtension, "tvp");
     EXPECT_TRUE(requests[1].save);
-    EXPECT_EQ(requests[1].filter, "Tovalin Pedigree File (*.tvp)");
-    EXPECT_EQ(requests[1].defaultExtension, "");
     EXPECT_EQ(requests[1].proposedName, "cousins.tvp");
+}
+
+// A name typed without an extension names the pedigree file, when saving and when opening;
+// only an existing file of exactly that name is opened as it is.
+TEST_F(ServicesTest, NamesWithoutAnExtensionGetThePedigreeExtension) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tovalin-dialog-extension";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "plain") << "x";
+    std::string answer;
+    TestSeams().fileDialog = [&](const FileDialogRequest&) {
+        return std::optional<std::string>(answer);
+    };
+    struct Case {
+        std::int32_t op;
+        std::string typed, chosen;
+    };
+    const std::string mine = (folder / "mine").string();
+    const std::string plain = (folder / "plain").string();
+    const Case cases[] = {
+        {tbPutFile, mine, mine + ".tvp"},
+        {tbGetFile, mine, mine + ".tvp"},
+        {tbPutFile, mine + ".tvp", mine + ".tvp"},
+        {tbGetFile, mine + ".ped", mine + ".ped"},
+        {tbGetFile, plain, plain},
+        {tbPutFile, plain, plain + ".tvp"},
+    };
+    for (const Case& c : cases) {
+        answer = c.typed;
+        ToolboxCall(c.op);
+        EXPECT_EQ(ToolboxGlobals.TheFileName, c.chosen) << c.op << " " << c.typed;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // ---- cursors and start-up ----

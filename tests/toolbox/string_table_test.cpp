@@ -85,13 +85,13 @@ TEST(StringTable, ItemsReadExactlyAsStored) {
 
 TEST(StringTable, BoundaryIdsLockTheNumbering) {
     const std::pair<std::pair<int, int>, int> kIds[] = {
-        {{190, 1}, 1},   {{376, 3}, 282}, {{400, 1}, 283}, {{437, 10}, 614}, {{800, 1}, 615},
-        {{801, 1}, 677}, {{862, 1}, 931}, {{900, 1}, 971}, {{994, 2}, 973},
+        {{190, 1}, 1},   {{376, 3}, 283}, {{400, 1}, 284}, {{437, 10}, 615}, {{800, 1}, 616},
+        {{801, 1}, 678}, {{862, 1}, 932}, {{900, 1}, 972}, {{994, 2}, 974},
     };
     for (const auto& [pair, id] : kIds) {
         EXPECT_EQ(StringIdOf(pair.first, pair.second), id) << pair.first << "/" << pair.second;
     }
-    EXPECT_EQ(StrCount(), 973);
+    EXPECT_EQ(StrCount(), 974);
 }
 
 TEST(StringTable, AbsentPairsGiveIdZeroAndTheEmptyText) {
@@ -134,8 +134,8 @@ TEST(StringTable, IdsRunOneToNWithoutHolesAndEveryPairIsFound) {
 }
 
 TEST(StringTable, BadIdOfTheParallelTablesAborts) {
-    EXPECT_DEATH(StrGroup(0), "index 0 outside 1..973");
-    EXPECT_DEATH(StrIndex(974), "index 974 outside 1..973");
+    EXPECT_DEATH(StrGroup(0), "index 0 outside 1..974");
+    EXPECT_DEATH(StrIndex(975), "index 975 outside 1..974");
 }
 
 // Small tables: the search must stay inside 1..N and the walk must not stop at a neighbour.

@@ -35,6 +35,7 @@ const UsedPair kUsedPairs[] = {
     {300, 6, "pedigree chooser, calculation list"},
     {800, 1, "TEXT directory"},
     {303, 6, "refused pedigree file"},
+    {290, 3, "editor: a line that would make an individual its own ancestor"},
     {312, 30, "too many individuals in a generation for simulation"},
 };
 

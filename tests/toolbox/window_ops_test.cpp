@@ -84,7 +84,8 @@ TEST_F(WindowOpsTest, OpenCreatesOnceHiddenFillsCaptionLabelsAndSetsTheTitle) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(CurrentWindow, help);
     EXPECT_FALSE(help->visible());
-    EXPECT_EQ(help->title(), WindowTitleOf(314));
+    EXPECT_EQ(WindowTitleOf(314), "");
+    EXPECT_EQ(help->title(), "Tovalin");  // the program's name where the window has no title
     ToolboxCall(tbGetItem, 314, 0, 0, 40);
     ASSERT_NE(CurrentItem, nullptr);
     EXPECT_FALSE(GetIndString(314, 3).empty());
