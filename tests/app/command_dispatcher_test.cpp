@@ -108,7 +108,8 @@ TEST_F(DispatcherTest, RowsThatShareATagRunInTheirOrder) {
     };
     auto noModal = [this] { EXPECT_TRUE(ModalWindows().empty()); };
     const Case cases[] = {
-        {"? of the answers window is not the context help", 900, 342, [] {}, noModal},
+        {"? of the answers window is the answer help, not the context help", 900, 342, [] {},
+         [this] { EXPECT_EQ(ModalWindows(), std::vector<int>{332}); }},
         {"? of the main window is the context help", 900, 753, [] {},
          [this] { EXPECT_FALSE(ModalWindows().empty()); }},
         {"Tag 101 of the path list is not About", 101, 220, [] {}, noModal},

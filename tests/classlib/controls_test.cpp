@@ -246,6 +246,8 @@ TEST_F(ControlsTest, LabelTextStandsWhereThePainterLaysItOut) {
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
+            // A label paints within its bounds; smoothed glyphs can reach a pixel past them.
+            painter.setClipRect(label->bounds());
             painter.setFont(ProgramFont(c.font));
             const int align = c.alignment == TextAlignment::Right    ? Qt::AlignRight
                               : c.alignment == TextAlignment::Center ? Qt::AlignHCenter
