@@ -171,6 +171,8 @@ void ToCalculation() {
     HideMainItem(ThumbnailItem);
     LeaveEditor();
     HideLetters();
+    // The study buttons of the simulation give way to those that the pedigree allows here.
+    ShowCommandButtons(false);
     SharedData.App.SimulationMode = 0;
     RedrawIndividualSymbols();
     DrawDescentLines();

@@ -123,6 +123,9 @@ void TControl::setVisible(bool visible) {
     // becomes visible, so a paint handler that shows its own box does not loop.
     if (visible == visible_) return;
     visible_ = visible;
+    // A hidden control gives up the focus of its window, also of a window that is not active:
+    // Qt would otherwise pass the window's keys to it once the window is active again.
+    if (widget_ && !visible) widget_->clearFocus();
     if (widget_) widget_->setVisible(visible);
     visibilityChanged();
     invalidate();

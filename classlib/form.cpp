@@ -253,9 +253,12 @@ void TForm::setModalResult(int result) {
     if (modalLoop_ && result != mrNone) modalLoop_->quit();
 }
 
+// A window defined without a close box is not closed from outside (the window manager's
+// close or its keys), whether it runs modally or floats beside the main window.
 void TForm::closeRequested() {
+    if (!closeBox_) return;
     if (inModalRun_) {
-        if (closeBox_) setModalResult(mrCancel);
+        setModalResult(mrCancel);
         return;
     }
     if (onClose) {

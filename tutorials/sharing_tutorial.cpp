@@ -132,6 +132,7 @@ void ShowSharingTutorial(std::int32_t page) {
         view = NextSharingView(view, RunView(shown));
     }
     ToolboxCall(tbDisposeWindow, kSharingWindow);
+    SharedData.Tutorials.TutorialWindowOpen = 0;
     SharedData.Tutorials.TutorialSeen = 1;
 }
 

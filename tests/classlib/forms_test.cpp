@@ -117,6 +117,26 @@ TEST_F(ModalTest, RealLoopEndsByCloseBoxKeysAndButtons) {
     EXPECT_EQ(runWith([this] { SendKey(*form, KeyCode::Enter); }), mrOk);
 }
 
+// A floating window defined without a close box (a tool palette, a study bar) stays when the
+// window manager asks it to close; one with a close box is hidden.
+TEST_F(ModalTest, OnlyAWindowWithACloseBoxClosesFromOutsideOutsideAModalRun) {
+    for (bool closeBox : {true, false}) {
+        form->setCloseBox(closeBox);
+        form->setFloating(true);
+        form->show();
+        SendClose(*form);
+        EXPECT_EQ(form->visible(), !closeBox) << "close box " << closeBox;
+        form->hide();
+    }
+    form->setCloseBox(false);
+    plain->setModalResult(mrDialog);
+    EXPECT_EQ(runWith([this] {
+                  SendClose(*form);
+                  QTimer::singleShot(0, [this] { plain->click(); });
+              }),
+              mrDialog);
+}
+
 TEST_F(ModalTest, EnterAndEscapeReachOnlyOkAndCancelKindButtons) {
     int plainClicks = 0;
     plain->onClick = [&](TComponent*) { ++plainClicks; };
