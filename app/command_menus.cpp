@@ -2,14 +2,14 @@
 // information windows.
 #include "app/command_menus.h"
 
-#include "toolbox/item_steps.h"
 #include "app/representing_pictures.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_analysis.h"
-#include "app/window_placement.h"
+#include "state/shared_data.h"
 #include "studies/tour.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 

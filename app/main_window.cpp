@@ -2,11 +2,11 @@
 #include "app/main_window.h"
 
 #include "app/command_menus.h"
-#include "app/shared_data.h"
-#include "toolbox/item_steps.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
+#include "state/shared_data.h"
 #include "toolbox/cursors.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
 
 namespace tvl {

@@ -8,7 +8,7 @@
 #include "app/command_menus.h"
 #include "app/init_shared_data.h"
 #include "app/pedigree_windows.h"
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/coefficient_terms.h"
 #include "toolbox/item_helpers.h"

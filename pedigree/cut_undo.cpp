@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "toolbox/item_steps.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
 #include "pedigree/pedigree_editor.h"
+#include "state/shared_data.h"
 #include "studies/study_state.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 
 namespace tvl {
 

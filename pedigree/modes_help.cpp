@@ -3,17 +3,17 @@
 
 #include "app/command_menus.h"
 #include "app/main_window.h"
-#include "toolbox/item_steps.h"
-#include "app/shared_data.h"
 #include "pedigree/cut_undo.h"
 #include "pedigree/help_choice.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
 #include "pedigree/pedigree_procedures.h"
+#include "state/shared_data.h"
 #include "studies/founder_genotypes.h"
 #include "studies/study_state.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl {

@@ -1,9 +1,9 @@
 // Drawing the pedigree on the main window through the toolbox drawing routines.
 #include "pedigree/pedigree_drawing.h"
 
-#include "app/shared_data.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_editing_core.h"
+#include "state/shared_data.h"
 #include "studies/gamete_drawing.h"
 #include "studies/path_list.h"
 #include "toolbox/drawing.h"

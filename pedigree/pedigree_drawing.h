@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "pedigree/pedigree_data.h"
-#include "studies/found_pathways.h"
+#include "state/found_pathways.h"
+#include "state/pedigree_data.h"
 
 namespace tvl {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/command_menus.h"
-#include "toolbox/item_steps.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
+#include "state/shared_data.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/mouse_loop.h"
 #include "toolbox/offscreen.h"
 #include "toolbox/time_input.h"

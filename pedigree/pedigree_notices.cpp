@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "app/shared_data.h"
 #include "pedigree/pedigree_analysis.h"
+#include "state/shared_data.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_call.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/shared_data.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/stored_pedigrees.h"
+#include "state/shared_data.h"
 #include "toolbox/random.h"
 #include "toolbox/string_table.h"
 #include "toolbox/toolbox_call.h"

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "app/command_menus.h"
-#include "app/shared_data.h"
-#include "app/window_placement.h"
 #include "pedigree/pedigree_drawing.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/study_state.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 

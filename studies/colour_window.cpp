@@ -1,11 +1,11 @@
 // The colour window 250: the founders' colours.
 #include "studies/colour_window.h"
 
-#include "toolbox/item_steps.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
+#include "state/shared_data.h"
 #include "studies/gamete_drawing.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_ops.h"
 

@@ -2,14 +2,14 @@
 #include "studies/founder_genotypes.h"
 
 #include "app/command_menus.h"
-#include "toolbox/item_steps.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
+#include "state/shared_data.h"
 #include "studies/founder_sets.h"
 #include "studies/gamete_drawing.h"
 #include "studies/gamete_formation.h"
 #include "studies/tour.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/random.h"
 #include "toolbox/time_input.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "app/shared_data.h"
-#include "pedigree/pedigree_data.h"
+#include "state/pedigree_data.h"
+#include "state/shared_data.h"
 #include "toolbox/geometry.h"
 #include "toolbox/indexed_array.h"
 

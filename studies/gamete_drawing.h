@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 

@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "app/command_menus.h"
-#include "app/shared_data.h"
-#include "app/window_placement.h"
 #include "pedigree/pedigree_drawing.h"
+#include "state/shared_data.h"
 #include "studies/identity_states.h"
 #include "studies/study_state.h"
 #include "studies/tour.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "app/command_menus.h"
-#include "app/shared_data.h"
-#include "app/window_placement.h"
 #include "pedigree/pedigree_drawing.h"
+#include "state/shared_data.h"
 #include "studies/coefficient_entry.h"
 #include "studies/coefficient_terms.h"
 #include "studies/path_list_text.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 

@@ -1,7 +1,7 @@
 // Pathway finder: the ancestor lines of two starts and the descent pathways that join them.
 #pragma once
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 

@@ -2,9 +2,9 @@
 #include "studies/pathway_tracing.h"
 
 #include "app/command_menus.h"
-#include "app/shared_data.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_drawing.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/path_list.h"
 #include "studies/study_state.h"

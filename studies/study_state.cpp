@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/command_menus.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/identity_checks.h"
 #include "studies/tour.h"

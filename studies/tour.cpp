@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/study_state.h"
 #include "studies/tour_place.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_call.h"

@@ -7,7 +7,6 @@
 #include <QEvent>
 
 #include "app/init_shared_data.h"
-#include "app/shared_data.h"
 #include "classlib/application.h"
 #include "classlib/graphic_controls.h"
 #include "classlib/menu.h"
@@ -16,6 +15,7 @@
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree_fixtures.h"
+#include "state/shared_data.h"
 #include "toolbox/drawing.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
