@@ -1,11 +1,12 @@
 // DoCommand: the ordered tests of a command and the sequences that they run.
 #include "app/command_dispatcher.h"
 
-#include "app/command_menus.h"
+#include "app/information_windows.h"
 #include "app/main_window.h"
+#include "app/modes_help.h"
 #include "app/pedigree_windows.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/cut_undo.h"
-#include "pedigree/modes_help.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"

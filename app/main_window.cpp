@@ -1,7 +1,7 @@
 // The main window's procedures: the command buttons' row, the mode menus and its handlers' work.
 #include "app/main_window.h"
 
-#include "app/command_menus.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
 #include "state/shared_data.h"

@@ -1,11 +1,12 @@
-// The pedigree set-up on the program's windows, and the showing of a pedigree for the mode.
+// The pedigree set-up on the program's windows, the showing of a pedigree for the mode, and
+// the clearing of the pedigree.
 #include "app/pedigree_windows.h"
 
-#include "app/command_menus.h"
 #include "app/main_window.h"
+#include "app/modes_help.h"
 #include "app/startup.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/cut_undo.h"
-#include "pedigree/modes_help.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
@@ -14,6 +15,7 @@
 #include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/founder_genotypes.h"
+#include "studies/study_state.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
@@ -144,6 +146,39 @@ std::optional<std::string> ProgramPedigreeWindows::ChooseFileToOpen() {
 void ProgramPedigreeWindows::ShowRefusedFile() {
     ToolboxCall(tbGetIndString, 303, 6);  // "Sorry.  Not a valid pedigree file."
     ToolboxCall(tbStopAlert);
+}
+
+void ClearPedigree() {
+    PedigreeData& ped = SharedData.Pedigree;
+    const std::int32_t count = std::min<std::int32_t>(ped.IndividualCount, MaxIndividuals);
+    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(SymbolItemBase + i);
+    ToolboxCall(tbUpdateWindow);
+    // A running study is ended while the links are still in place, since it redraws them.
+    EndRunningStudy();
+    // No traced pathway of the old pedigree is redrawn later.
+    SharedData.Pathways.CurrentPathLength = 0;
+    SharedData.Pathways.PathRowSelected = 0;
+    for (std::int32_t i = 1; i <= MaxIndividuals; ++i) {
+        ped.offnum[i] = 0;
+        ped.IndividualOffspring[i] = {};
+        ped.IndividualParents[i] = {};
+        SharedData.Simulation.SetPresent[i] = {};
+        ped.IndividualSex[i] = NoSex;
+    }
+    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(400 + i);
+    if (SharedData.Editor.EditingPedigree) {
+        SharedData.Editor.EditingPedigree = 0;
+        ToolboxCall(tbHideWindow, 211);
+    }
+    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, 220);
+    EnableMenuItem(146, false);
+    ped.IndividualCount = 0;
+    SharedData.Editor.numindivlines = 0;
+    // The chromosome sets are gone, so their transfers can no longer be taken back.
+    SharedData.Simulation.TransferCount = 0;
+    EnableMenuItem(170, false);
+    for (std::int32_t tag : {910, 920, 930}) HideMainItem(tag);
+    ClearDrawingArea();
 }
 
 // The old pedigree's picture goes before its fields are replaced; ClearPedigree hides its

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/command_dispatcher.h"
-#include "app/command_menus.h"
+#include "app/information_windows.h"
 #include "app/init_shared_data.h"
 #include "app/pedigree_windows.h"
 #include "state/shared_data.h"

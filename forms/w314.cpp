@@ -1,7 +1,7 @@
 // Window 314, the help of the pedigree editor, with "More" notes on removing things.
+#include "app/modes_help.h"
 #include "forms/dialog_controls.h"
 #include "forms/editor_windows.h"
-#include "pedigree/modes_help.h"
 #include "toolbox/toolbox_globals.h"
 
 namespace tvl {

@@ -1,4 +1,4 @@
-// Cutting the selection, taking back the last step, and clearing the pedigree.
+// Cutting the selection and taking back the last step.
 #include "pedigree/cut_undo.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include "pedigree/pedigree_editing_core.h"
 #include "pedigree/pedigree_editor.h"
 #include "state/shared_data.h"
-#include "studies/study_state.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
@@ -149,44 +148,18 @@ void UndoLastStep() {
         UndoEditStep();
 }
 
-void ClearPedigree() {
-    PedigreeData& ped = SharedData.Pedigree;
-    const std::int32_t count = std::min<std::int32_t>(ped.IndividualCount, MaxIndividuals);
-    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(SymbolItemBase + i);
-    ToolboxCall(tbUpdateWindow);
-    // A running study is ended while the links are still in place, since it redraws them.
-    EndRunningStudy();
-    // No traced pathway of the old pedigree is redrawn later.
-    SharedData.Pathways.CurrentPathLength = 0;
-    SharedData.Pathways.PathRowSelected = 0;
-    for (std::int32_t i = 1; i <= MaxIndividuals; ++i) {
-        ped.offnum[i] = 0;
-        ped.IndividualOffspring[i] = {};
-        ped.IndividualParents[i] = {};
-        SharedData.Simulation.SetPresent[i] = {};
-        ped.IndividualSex[i] = NoSex;
+void CancelPendingCut() {
+    EditorState& editor = SharedData.Editor;
+    if (editor.CutSelectionFirst > 0) {
+        editor.CutSelectionFirst = 0;
+        ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 781);
+        EnableMenuItem(171, false);
     }
-    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(400 + i);
-    if (SharedData.Editor.EditingPedigree) {
-        SharedData.Editor.EditingPedigree = 0;
-        ToolboxCall(tbHideWindow, 211);
+    if (editor.CutSelectionSecond > 0) {
+        editor.CutSelectionSecond = 0;
+        ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 782);
+        EnableMenuItem(171, false);
     }
-    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, 220);
-    EnableMenuItem(kGuideItem, false);
-    ped.IndividualCount = 0;
-    SharedData.Editor.numindivlines = 0;
-    // The chromosome sets are gone, so their transfers can no longer be taken back.
-    SharedData.Simulation.TransferCount = 0;
-    EnableMenuItem(kUndoItem, false);
-    for (std::int32_t tag : {910, 920, 930}) HideMainItem(tag);
-    ClearDrawingArea();
-}
-
-void EndRunningStudy() {
-    if (SharedData.Study.SharingStage > 0)
-        SharingStudy(0);
-    else if (SharedData.Study.InbreedingStage > 0)
-        InbreedingStudy(0);
 }
 
 }  // namespace tvl

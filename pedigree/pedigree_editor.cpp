@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/command_menus.h"
+#include "pedigree/cut_undo.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
 #include "state/shared_data.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/command_menus.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "state/shared_data.h"
 #include "studies/calculation_procedures.h"

@@ -1,7 +1,6 @@
 // Founder genotypes and colours: clicks on individuals in a simulation, and gamete making.
 #include "studies/founder_genotypes.h"
 
-#include "app/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
 #include "state/shared_data.h"

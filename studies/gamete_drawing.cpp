@@ -2,7 +2,6 @@
 // its parent onto an offspring.
 #include "studies/gamete_drawing.h"
 
-#include "app/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "studies/founder_sets.h"
 #include "studies/gamete_rules.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "state/shared_data.h"
+#include "studies/floating_windows.h"
 #include "studies/identity_states.h"
 #include "studies/study_state.h"
 #include "studies/tour.h"

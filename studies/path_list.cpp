@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/command_menus.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "state/shared_data.h"
 #include "studies/coefficient_entry.h"

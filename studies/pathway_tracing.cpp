@@ -1,7 +1,7 @@
 // Tracing pathways on the pedigree in calculation mode, and the checks of a traced pathway.
 #include "studies/pathway_tracing.h"
 
-#include "app/command_menus.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_drawing.h"
 #include "state/shared_data.h"

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
-#include "app/command_menus.h"
+#include "pedigree/command_menus.h"
+#include "pedigree/cut_undo.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
 #include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
+#include "studies/floating_windows.h"
 #include "studies/identity_checks.h"
 #include "studies/tour.h"
 #include "studies/tour_steps.h"
@@ -387,6 +389,13 @@ void InbreedingStudy(std::int32_t stage) {
     if (i == 0) return;
     if (stage == 1) SimulationIndividualChosen(i);
     if (stage == 2) SimulationIndividualAgain(i);
+}
+
+void EndRunningStudy() {
+    if (SharedData.Study.SharingStage > 0)
+        SharingStudy(0);
+    else if (SharedData.Study.InbreedingStage > 0)
+        InbreedingStudy(0);
 }
 
 void OpenStudyWindow() {

@@ -1,13 +1,12 @@
 // The pedigree editor on the offscreen main window: tools, adding, lines, moves, selection.
 #include <gtest/gtest.h>
 
-#include "app/command_menus.h"
+#include "app/main_window.h"
 #include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
-#include "app/main_window.h"
 #include "editor_fixture.h"
-#include "toolbox/item_steps.h"
 #include "pedigree/cut_undo.h"
+#include "toolbox/item_steps.h"
 
 namespace tvl {
 namespace {

@@ -1,9 +1,9 @@
-// Chromosome model, haplo-diploidy, entering the editor and the context help.
-#include "pedigree/modes_help.h"
+// The switches between modes (chromosome model, haplo-diploidy, the editor) and the context
+// help, which restart simulations and end studies.
+#include "app/modes_help.h"
 
-#include "app/command_menus.h"
 #include "app/main_window.h"
-#include "pedigree/cut_undo.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/help_choice.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
