@@ -206,8 +206,10 @@ void TForm::centreUnplacedDialog() {
     frame.moveCenter(over.center());
     if (QScreen* screen = main->formWidget()->screen()) {
         const QRect usable = screen->availableGeometry();
-        frame.moveLeft(std::max(usable.left(), std::min(frame.left(), usable.right() - frame.width() + 1)));
-        frame.moveTop(std::max(usable.top(), std::min(frame.top(), usable.bottom() - frame.height() + 1)));
+        frame.moveLeft(
+            std::max(usable.left(), std::min(frame.left(), usable.right() - frame.width() + 1)));
+        frame.moveTop(
+            std::max(usable.top(), std::min(frame.top(), usable.bottom() - frame.height() + 1)));
     }
     widget_->move(frame.topLeft());
 }

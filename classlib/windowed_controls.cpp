@@ -4,11 +4,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScopedValueRollback>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include "classlib/fonts.h"

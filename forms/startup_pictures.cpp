@@ -199,12 +199,12 @@ void DrawInformationPictures(TForm* window) {
     // each, their son only a set from his mother.
     s = BeginPicture(window, 55);
     s.simulation = true;
-    DrawPedigree(s, {{false, 14, 4}, {true, 88, 4}, {false, 14, 74}, {true, 88, 74}},
-                 {{0, 2}, {1, 2}, {0, 3}}, 34);
-    s.Alleles(14, 4, 34, kRed, kBlue);
-    s.Allele(88, 4, 34, kYellow);
-    s.Alleles(14, 74, 34, kBlue, kYellow);
-    s.Allele(88, 74, 34, kRed);
+    DrawPedigree(s, {{false, 8, 4}, {true, 94, 4}, {true, 8, 74}, {false, 60, 74}},
+                 {{0, 2}, {0, 3}, {1, 3}}, 34);
+    s.Alleles(8, 4, 34, kRed, kBlue);
+    s.Allele(94, 4, 34, kYellow);
+    s.Allele(8, 74, 34, kRed);
+    s.Alleles(60, 74, 34, kBlue, kYellow);
     EndPicture(window, 55);
 }
 

@@ -1,9 +1,8 @@
 // Pure arithmetic of the pedigree editor: undo steps, links, cuts, move limits and drops.
 #pragma once
 
-#include <vector>
-
 #include <cstdint>
+#include <vector>
 
 #include "state/pedigree_data.h"
 #include "state/shared_data.h"

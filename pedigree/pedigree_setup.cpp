@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "pedigree/help_choice.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/pedigree_file.h"
-#include "pedigree/help_choice.h"
 
 namespace tvl {
 

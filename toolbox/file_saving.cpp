@@ -9,8 +9,7 @@ namespace tvl {
 std::string SaveFileWhole(const std::string& path, std::string_view bytes) {
     QSaveFile file(QString::fromStdString(path));
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return "the file cannot be created";
+    if (!file.open(QIODevice::WriteOnly)) return "the file cannot be created";
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
         file.cancelWriting();

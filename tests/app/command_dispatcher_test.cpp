@@ -9,12 +9,12 @@
 #include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
 #include "frame_fixture.h"
-#include "toolbox/item_steps.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/stored_pedigrees.h"
 #include "tests/pedigree/pedigree_fixtures.h"
+#include "toolbox/item_steps.h"
 
 namespace tvl {
 namespace {
@@ -116,8 +116,7 @@ TEST_F(DispatcherTest, RowsThatShareATagRunInTheirOrder) {
         {"Tag 101 of the Information menu is About", 101, 108, [] {},
          [this] { EXPECT_EQ(ModalWindows(), std::vector<int>{200}); }},
         {"a symbol while an answer is open does nothing", 321, 753,
-         [] { SharedData.Study.AnswerWindowOpen = 1; },
-         [this] { EXPECT_EQ(Item(781), nullptr); }},
+         [] { SharedData.Study.AnswerWindowOpen = 1; }, [this] { EXPECT_EQ(Item(781), nullptr); }},
         {"a symbol in the editor without a tool is selected", 321, 753, [] {},
          [this] { EXPECT_NE(Item(781), nullptr); }},
         {"Simulation in simulation mode changes nothing", 139, 102,
@@ -160,7 +159,8 @@ TEST_F(DispatcherTest, CalculationButtonsStandInOneRowAfterASwitchFromSimulation
     SetModeMenus();
     auto places = [this] {
         std::vector<std::pair<int, int>> shown;
-        for (int tag : {910, 920, 930, 900}) shown.emplace_back(Item(tag)->left(), Item(tag)->top());
+        for (int tag : {910, 920, 930, 900})
+            shown.emplace_back(Item(tag)->left(), Item(tag)->top());
         return shown;
     };
     ChooseMenu(138);
@@ -199,7 +199,9 @@ TEST_F(DispatcherTest, ExitAndTheCloseBoxAskBeforeAnUnsavedPedigreeIsLost) {
     };
     for (const auto& quit : ways) {
         ChooseMenu(132);  // New pedigree: the editor adds a female where the mouse is
-        TestSeams().pointer = [this] { return PointerState{main->clientToGlobal({200, 200}), false}; };
+        TestSeams().pointer = [this] {
+            return PointerState{main->clientToGlobal({200, 200}), false};
+        };
         Command(850, 753);
         ASSERT_EQ(SharedData.Pedigree.IndividualCount, 1);
         modals.clear();
@@ -231,8 +233,20 @@ TEST_F(DispatcherTest, OnlyUnsavedChangesMakeExitAskOrSaveComeOn) {
     };
     const Route routes[] = {
         {"stored pedigree as set up", [] {}, false},
-        {"a study started and finished", [this] { ChooseMenu(143); ChooseMenu(143); }, false},
-        {"an individual added", [this] { ChooseMenu(148); SetToolState(2); Command(850, 753); },
+        {"a study started and finished",
+         [this] {
+             ChooseMenu(143);
+             EXPECT_GT(SharedData.Study.SharingStage, 0);
+             ChooseMenu(143);
+             EXPECT_EQ(SharedData.Study.SharingStage, 0);
+         },
+         false},
+        {"an individual added",
+         [this] {
+             ChooseMenu(148);
+             SetToolState(2);
+             Command(850, 753);
+         },
          true},
         {"an individual added, then saved",
          [this] {

@@ -89,7 +89,8 @@ TEST_F(InformationWindowsTest, PicturesShowSimulationBoxesAndHaploidMales) {
     ASSERT_NE(window, nullptr);
     auto picture = [window](int tag) {
         for (int i = 0; i < window->componentCount(); ++i)
-            if (auto* image = qobject_cast<TImage*>(window->component(i)); image && image->tag() == tag)
+            if (auto* image = qobject_cast<TImage*>(window->component(i));
+                image && image->tag() == tag)
                 return image->picture();
         return QImage();
     };
@@ -99,16 +100,16 @@ TEST_F(InformationWindowsTest, PicturesShowSimulationBoxesAndHaploidMales) {
     EXPECT_EQ(simulation.pixel(10, 16), qRgb(0, 0, 0));
     EXPECT_EQ(simulation.pixel(10, 36), qRgb(0, 0, 0));
 
-    // The son at (88, 74), 34 pixels: one bar in the middle, in his mother's red; the
-    // father at (88, 4) has his single yellow bar; the daughter has two.
+    // The son at (8, 74), 34 pixels: one bar in the middle, in his mother's red; the father
+    // at (94, 4) has his single yellow bar; the daughter at (60, 74) has two.
     const QImage haplo = picture(55);
     ASSERT_FALSE(haplo.isNull());
     auto colour = [&haplo](int x, int y) { return haplo.pixel(x, y) & 0xFFFFFF; };
-    EXPECT_EQ(colour(105, 91), 0xFF0000u);
-    EXPECT_EQ(colour(99, 91), 0xFFFFFFu);
-    EXPECT_EQ(colour(105, 21), colour(31 + 4, 91));  // the father's set is the daughter's second
-    EXPECT_NE(colour(105, 21), 0xFFFFFFu);
-    EXPECT_NE(colour(31 - 4, 91), 0xFFFFFFu);
+    EXPECT_EQ(colour(25, 91), 0xFF0000u);
+    EXPECT_EQ(colour(19, 91), 0xFFFFFFu);
+    EXPECT_EQ(colour(111, 21), colour(77 + 4, 91));  // the father's set is the daughter's second
+    EXPECT_NE(colour(111, 21), 0xFFFFFFu);
+    EXPECT_NE(colour(77 - 4, 91), 0xFFFFFFu);
 }
 
 TEST_F(InformationWindowsTest, MessageWindowShowsItsText) {

@@ -105,7 +105,8 @@ using test::FrameTest;
 TEST_F(FrameTest, ModalWindowsAreDialogsOfTheMainWindow) {
     // The main window's centre is the screen's, so every dialog fits centred over it.
     const QRect screen = main->formWidget()->screen()->availableGeometry();
-    main->formWidget()->setGeometry(QRect(0, 0, 596, 436).translated(screen.center() - QPoint(298, 218)));
+    main->formWidget()->setGeometry(
+        QRect(0, 0, 596, 436).translated(screen.center() - QPoint(298, 218)));
     int checked = 0;
     for (const CatalogueEntry& entry : WindowCatalogue()) {
         if (entry.run != WindowRun::Modal || !FindWindowDefinition(entry.id)) continue;

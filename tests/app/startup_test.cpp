@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <functional>
 #include <algorithm>
+#include <functional>
 
 #include "classlib/input_simulation.h"
 #include "startup_fixture.h"
@@ -243,7 +243,8 @@ TEST_F(StartupTest, SeparatorEntryLeavesNoSelectionAndLoadsNothing) {
             selected = list->itemIndex();
             return PressOk()(w);
         };
-        Script({{240, PressOk()}, {205, c.calculation ? Press(950) : PressOk()}, {300, onSeparator}});
+        Script(
+            {{240, PressOk()}, {205, c.calculation ? Press(950) : PressOk()}, {300, onSeparator}});
         ASSERT_TRUE(Start());
         EXPECT_EQ(selected, -1);
         EXPECT_EQ(SharedData.App.ChooserChoice, 0);

@@ -8,9 +8,12 @@
 
 #include "classlib/application.h"
 #include "classlib/form.h"
+#include "classlib/input_simulation.h"
 #include "classlib/seams.h"
 #include "classlib/windowed_controls.h"
+#include "forms/window_registry.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_factory.h"
 
 namespace tvl {
 namespace {
@@ -55,6 +58,14 @@ class WindowHandlers : public ::testing::TestWithParam<HandlerCase> {
     }
 };
 
+class WindowHandlersOfDefinitions : public WindowHandlers {
+  protected:
+    void SetUp() override {
+        WindowHandlers::SetUp();
+        RegisterWindowDefinitions();
+    }
+};
+
 TEST_P(WindowHandlers, ReachTheirOpenerOrTheDispatcher) {
     const HandlerCase c = GetParam();
     auto* window = new TForm(1);
@@ -90,19 +101,8 @@ NotifyHandler Mouse(MouseHandler handler) {
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowHandlers,
     ::testing::Values(
-        HandlerCase{"About_More", w200::BitBtn2Click, 900, Route::Dialog},
-        HandlerCase{"BuiltIn_Representing", w204::C970_RepresentingpedigrClick, 970, Route::Dialog},
-        HandlerCase{"Mode_Toggle", w205::C950_CalculationmodeClick, 950, Route::Dialog},
-        HandlerCase{"Mode_Back", w205::C980_BackClick, 980, Route::Dialog},
-        HandlerCase{"Chooser_Back", w300::C980_BackClick, 980, Route::Dialog},
-        HandlerCase{"Chooser_About", w300::C970_AboutpedigreesClick, 970, Route::Dialog},
-        HandlerCase{"Chooser_Cancel", w300::C990_CancelClick, 990, Route::Dialog},
-        HandlerCase{"Help_Colours", w310::C4_ColoursClick, 870, Route::Dialog},
-        HandlerCase{"Help_Chromosomes", w310::C3_SInglechromosomeClick, 890, Route::Dialog},
         HandlerCase{"TourOffer_Guide", w330::C2_GuideClick, 980, Route::Dialog},
         HandlerCase{"AnswerHelp_Identicals", w332::C3_ShowidenticalsClick, 890, Route::Dialog},
-        HandlerCase{"Fonts_Close", w798::BitBtn1Click, 1000, Route::Dialog},
-        HandlerCase{"Fonts_Ignore", w798::BitBtn2Click, 990, Route::Dialog},
         HandlerCase{"PathList_RowDown", Mouse(w220::labelp2MouseDown), 41, Route::Command},
         HandlerCase{"PathList_Marker", Mouse(w220::Shape1MouseDown), 101, Route::Command},
         HandlerCase{"TourBar_Help", w329::C1_Click, 441, Route::Command},
@@ -110,6 +110,36 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"Answers_Help", w342::C10_Click, 900, Route::Command},
         HandlerCase{"Colours_Swatch", w250::C4_LabelClick, 60, Route::Direct}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The buttons of the frame's dialog windows, pressed with the mouse in the windows their
+// definitions build: each ends the window's run with its own Tag as the item hit.
+TEST_F(WindowHandlersOfDefinitions, DialogButtonsEndTheRunWithTheirTag) {
+    const std::pair<int, int> buttons[] = {{200, 900}, {204, 970},  {205, 950}, {205, 980},
+                                           {300, 980}, {300, 970},  {300, 990}, {310, 870},
+                                           {310, 890}, {798, 1000}, {798, 990}};
+    for (auto [id, tag] : buttons) {
+        SCOPED_TRACE(std::to_string(id) + " " + std::to_string(tag));
+        TForm* window = CreateFace(id);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        // Only this button shows, as Back and Cancel of the chooser share one place.
+        TControl* button = nullptr;
+        for (int i = 0; i < window->componentCount(); ++i) {
+            auto* b = qobject_cast<TButton*>(window->component(i));
+            if (!b) continue;
+            b->setVisible(b->tag() == tag);
+            if (b->tag() == tag) button = b;
+        }
+        ASSERT_NE(button, nullptr);
+        ToolboxGlobals.ItemHit = -1;
+        SendClick(*window, QPoint(button->left() + button->width() / 2,
+                                  button->top() + button->height() / 2));
+        EXPECT_EQ(ToolboxGlobals.ItemHit, tag);
+        EXPECT_EQ(window->modalResult(), mrDialog);
+        EXPECT_EQ(commands, 0);
+        TApplication::instance().releaseForm(window);
+    }
+}
 
 }  // namespace
 }  // namespace tvl

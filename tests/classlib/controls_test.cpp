@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "classlib/fonts.h"
 
 namespace tvl {
 namespace {

@@ -87,23 +87,37 @@ TEST_F(EditorDrawingTest, EveryStepLeavesTheDrawingOfThePedigree) {
          }},
         {"draw the lines",
          [this] {
-             for (auto [parent, child] : {std::pair{1, 3}, {2, 3}, {1, 4}, {2, 4}, {3, 5}, {4, 5}}) {
+             for (auto [parent, child] :
+                  {std::pair{1, 3}, {2, 3}, {1, 4}, {2, 4}, {3, 5}, {4, 5}}) {
                  const Rect& box = SharedData.Pedigree.IndividualBox[child];
                  DrawLine(parent, {box.left + 16, box.top + 16});
              }
              SetToolState(7);
          }},
         {"undo a line", [this] { Command(170, 753); }},
-        {"draw it again", [this] { DrawLine(4, {180, 290}); SetToolState(7); }},
+        {"draw it again",
+         [this] {
+             DrawLine(4, {180, 290});
+             SetToolState(7);
+         }},
         {"add and undo an individual",
          [this] {
              AddAt(2, {400, 300});
              SetToolState(6);
              Command(170, 753);
          }},
-        {"move a child", [this] { MoveSymbol(5, {150, 330}); }},
-        {"move a parent across the lines", [this] { MoveSymbol(2, {60, 70}); }},
-        {"move a sib", [this] { MoveSymbol(3, {300, 200}); }},
+        {"move a child",
+         [this] {
+             MoveSymbol(5, {150, 330});
+         }},
+        {"move a parent across the lines",
+         [this] {
+             MoveSymbol(2, {60, 70});
+         }},
+        {"move a sib",
+         [this] {
+             MoveSymbol(3, {300, 200});
+         }},
         {"cut a descent line",
          [this] {
              Select({4, 5});

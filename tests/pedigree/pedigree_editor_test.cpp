@@ -48,7 +48,8 @@ TEST_F(EditorTest, ToolPaletteLeavesTheMenuBarFree) {
     ASSERT_NE(palette, nullptr);
     const QPoint corner = main->clientToGlobal(QPoint(0, 0));
     EXPECT_EQ(QPoint(palette->left(), palette->top()), corner);
-    EXPECT_GT(corner.y(), main->formWidget()->frameGeometry().top() + main->formWidget()->menuBarHeight() - 1);
+    EXPECT_GT(corner.y(),
+              main->formWidget()->frameGeometry().top() + main->formWidget()->menuBarHeight() - 1);
 }
 
 // A click on a tool's image in the palette highlights it; a click on the highlighted image
