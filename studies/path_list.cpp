@@ -24,6 +24,8 @@ constexpr std::int32_t kRows = 30;
 constexpr std::int32_t kHeaderLabel = 40, kPathLabelBase = 40, kMarkBase = 100;
 constexpr std::int32_t kExplainButton = 631;
 constexpr std::int32_t kFirstLetter = 400;  // letter label of reading rank r: 400 + r
+// Room right of the letters: a study frame stands 5 pixels round its letter, then a gap.
+constexpr std::int32_t kClearance = 9;
 constexpr std::int32_t kPromptLabel = 50;
 constexpr std::int32_t kDoneButton = 650, kClueButton = 651, kNextButton = 652;
 constexpr std::int32_t kRowTextLeft = 33, kFirstRowTop = 18, kRowPitch = 12, kPositionPitch = 14;
@@ -75,18 +77,24 @@ std::int32_t PedigreeRight() {
     return right;
 }
 
-// Right of the pedigree's symbols and letters, and on the usable screen: where the list does
-// not fit beside them it stands at the screen's right edge.
-void KeepClearOfPedigree() {
+// Where the list stands: right of the pedigree's symbols and letters, and on the usable
+// screen; where it does not fit beside them, at the screen's right edge. A list not yet shown
+// has no frame, so room is left for one.
+Point PathListPlace() {
+    constexpr std::int32_t kFrameRoom = 8, kTitleRoom = 32;
     ToolboxCall(tbGetWindowInfo, kPathList);
     const Rect window = ToolboxGlobals.ItemRect;
     Point corner{window.left, window.top};
-    const std::int32_t right = PedigreeRight() + 3;
+    const std::int32_t right = PedigreeRight() + kClearance;
     if (corner.h < right) corner.h = right;
-    corner = KeepOnScreen(corner, window.right - window.left, window.bottom - window.top,
-                          {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
-    if (corner.h != window.left || corner.v != window.top)
-        ToolboxCall(tbMoveWindow, kPathList, 0, corner.v, corner.h);
+    return KeepOnScreen(corner, window.right - window.left + kFrameRoom,
+                        window.bottom - window.top + kTitleRoom,
+                        {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
+}
+
+bool PathListAt(Point corner) {
+    ToolboxCall(tbGetWindowInfo, kPathList);
+    return ToolboxGlobals.ItemRect.left == corner.h && ToolboxGlobals.ItemRect.top == corner.v;
 }
 
 // The mark frames the letter of the turning point: each position of a row takes 14 pixels of
@@ -152,10 +160,16 @@ void ListComputedPathway(std::int32_t n, bool reversed) {
 
 void PreparePathList() {
     StudyState& study = SharedData.Study;
+    // A list that must stand elsewhere is made anew and placed before it is shown: window
+    // systems put a hidden window that has had a frame a title bar higher when it is moved.
+    if (study.PathListOpen && FindWindow(kPathList) && !PathListAt(PathListPlace()))
+        ToolboxCall(tbDisposeWindow, kPathList);
     if (!study.PathListOpen || !FindWindow(kPathList)) {
         ToolboxCall(tbOpenWindow, -kPathList, 2);
         MakeRows();
         study.PathListOpen = 1;
+        const Point corner = PathListPlace();
+        ToolboxCall(tbMoveWindow, kPathList, 0, corner.v, corner.h);
     }
     // The rows of the new choice are traced ones until a clue fills one.
     SharedData.Pathways.HintedRow.fill(0);
@@ -167,9 +181,6 @@ void PreparePathList() {
     HideItem(kPathList, kHeaderLabel);
     HideItem(kPathList, kExplainButton);
     ToolboxCall(tbShowWindow, kPathList);
-    // Moved once shown: a hidden window that has been shown before lands a title bar higher on
-    // some window systems when it is moved.
-    KeepClearOfPedigree();
 }
 
 void RestorePathRowColour(std::int32_t row) {
