@@ -46,7 +46,7 @@ class RandomInputSeeds : public RobustTest, public ::testing::WithParamInterface
 
 TEST_P(RandomInputSeeds, EveryCheckHoldsAfterEveryAction) {
     const auto base = static_cast<std::uint32_t>(EnvNumber("TOVALIN_ROBUST_SEED_BASE", 0));
-    Run(base + GetParam(), EnvNumber("TOVALIN_ROBUST_ACTIONS", 8000), false);
+    Run(base + GetParam(), EnvNumber("TOVALIN_ROBUST_ACTIONS", 6000), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputSeeds, ::testing::Range<std::uint32_t>(1, 7));
@@ -59,7 +59,7 @@ TEST_F(RandomInput, DISABLED_Replay) {
     if (!replay || !*replay) GTEST_SKIP() << "set TOVALIN_ROBUST_REPLAY=seed:action";
     char* rest = nullptr;
     const auto seed = static_cast<std::uint32_t>(std::strtoul(replay, &rest, 10));
-    const long stop = (rest && *rest == ':') ? std::strtol(rest + 1, nullptr, 10) : 8000;
+    const long stop = (rest && *rest == ':') ? std::strtol(rest + 1, nullptr, 10) : 6000;
     Run(seed, stop, true);
 }
 

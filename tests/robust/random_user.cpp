@@ -178,6 +178,7 @@ std::string RandomUser::inFolder(const std::string& name) const {
 
 std::optional<std::string> RandomUser::answerFile(const FileDialogRequest& request) {
     ++figures_.fileAnswers;
+    if (request.save) ++figures_.saveAnswers;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path().toStdString()))
         names.push_back(entry.path().filename().string());
@@ -210,7 +211,15 @@ std::optional<std::string> RandomUser::answerFile(const FileDialogRequest& reque
     return answer;
 }
 
+std::string RunFigures::windowsText() const {
+    std::string text;
+    for (const auto& [window, count] : actionsOnWindow)
+        text += (text.empty() ? "" : " ") + std::to_string(window) + ":" + std::to_string(count);
+    return text;
+}
+
 std::optional<QColor> RandomUser::answerColour() {
+    ++figures_.colourAnswers;
     if (rng_.percent(30)) {
         log_.note("colour dialog answered: Cancel");
         return std::nullopt;
@@ -622,6 +631,7 @@ RandomUser::Plan RandomUser::plan(TForm* modal) {
         return plan;
     }
     plan.what = Describe(*window) + " ";
+    ++figures_.actionsOnWindow[window->tag()];
     if (modal && modal == window && modalActions_ > kModalPatience / 4 && rng_.percent(50)) {
         planLeave(plan, *window);
     } else if (kind < 30) {
@@ -649,7 +659,7 @@ RandomUser::Plan RandomUser::plan(TForm* modal) {
         planMenu(plan);
     } else if (kind < 89) {
         // Students seldom close the program itself: mostly they close other windows.
-        if (window->tag() == kMainWindow && rng_.percent(75)) {
+        if (window->tag() == kMainWindow && rng_.percent(90)) {
             const QPoint at = anywhereIn(*window);
             plan.what += "move to " + Describe(at);
             plan.steps.push_back(

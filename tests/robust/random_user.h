@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -44,7 +45,12 @@ struct RunFigures {
     int modalRuns = 0;
     int messages = 0;
     int fileAnswers = 0;
+    int saveAnswers = 0;
     long fedSteps = 0;
+    int colourAnswers = 0;
+    // Actions on each window, by its id.
+    std::map<int, long> actionsOnWindow;
+    std::string windowsText() const;
 };
 
 class RandomUser {

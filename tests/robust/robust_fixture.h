@@ -54,9 +54,11 @@ class RobustTest : public ::testing::Test {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("seed %u: %ld actions, %d start-ups, %d exits, %d modal runs, %d messages, "
-                    "%d file answers, %ld steps fed to waiting loops, %.1f s\n",
+                    "%d file (%d save) and %d colour answers, %ld steps fed to waiting loops, %.1f s\n"
+                    "  actions by window: %s\n",
                     seed, figures.actions, figures.startups, figures.exits, figures.modalRuns,
-                    figures.messages, figures.fileAnswers, figures.fedSteps, seconds);
+                    figures.messages, figures.fileAnswers, figures.saveAnswers, figures.colourAnswers, figures.fedSteps,
+                    seconds, figures.windowsText().c_str());
         if (failure.empty()) return true;
         std::fprintf(stderr, "%s", failure.c_str());
         ADD_FAILURE() << "seed " << seed << " failed: see the report above";
