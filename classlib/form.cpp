@@ -341,7 +341,8 @@ void TForm::overlayChanged(const QRect& area) {
     const QRect touched = area.normalized() & overlay_.rect();
     if (touched.isEmpty()) return;
     overlayUsed_ |= touched;
-    if (widget_) widget_->surface()->update(touched);
+    overlayPending_ |= touched;
+    if (widget_) widget_->surface()->update(overlayPending_);
 }
 
 void TForm::overlayChanged() {
@@ -353,9 +354,11 @@ void TForm::clearOverlay() {
     if (widget_ && !overlayUsed_.isEmpty()) widget_->surface()->update(overlayUsed_);
     overlay_ = QImage();
     overlayUsed_ = QRect();
+    overlayPending_ = QRect();
 }
 
 void TForm::paintOverlay(QPainter& painter, const QRegion& region) const {
+    overlayPending_ = QRect();
     if (overlay_.isNull() || overlayUsed_.isEmpty()) return;
     for (const QRect& part : region & overlayUsed_) painter.drawImage(part.topLeft(), overlay_, part);
 }

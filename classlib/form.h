@@ -153,6 +153,9 @@ class TForm : public QObject {
     QImage overlay_;
     // The part of the overlay drawn on since it was last cleared.
     QRect overlayUsed_;
+    // The area changed since the last paint: the changes of a drag step are repainted as
+    // one rectangle, which the painter fills and blends on its fast paths.
+    mutable QRect overlayPending_;
     QImage icon_;
 };
 

@@ -198,10 +198,13 @@ TEST_F(ControlsTest, OverlayDrawingsRepaintOnlyTheirRectangles) {
     PaintRegions regions(form->clientWidget());
     QPainter(&form->overlay()).fillRect(20, 30, 8, 6, Qt::blue);
     form->overlayChanged(QRect(20, 30, 8, 6));
+    test::ShownClient(*form);
+    EXPECT_EQ(regions.painted, QRegion(20, 30, 8, 6));
+    regions.painted = QRegion();
     QPainter(&form->overlay()).fillRect(200, 100, 5, 5, Qt::blue);
     form->overlayChanged(QRect(200, 100, 5, 5));
     const QImage shown = test::ShownClient(*form);
-    EXPECT_EQ(regions.painted, QRegion(20, 30, 8, 6) | QRegion(200, 100, 5, 5));
+    EXPECT_EQ(regions.painted, QRegion(200, 100, 5, 5));
     EXPECT_EQ(shown.pixel(24, 33) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(shown.pixel(202, 102) & 0xFFFFFF, 0x0000FFu);
     regions.painted = QRegion();

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Share of one core that the program uses while a person drags: the program runs on an X
+virtual frame buffer, xdotool presses the button, moves the pointer every 16 ms for ten
+seconds and releases, and the process's CPU time (utime + stime of all its threads, from
+/proc/PID/stat) is read before and after. Several builds are run alternately (A B A B ...),
+so that each run of one has a run of the other beside it on a busy machine.
+
+    bench/drag_cpu_share.py --display :16 --runs 5 --scenario move OLD/tovalin NEW/tovalin
+
+Scenarios: move (editor, its first tool Adjust, bottom individual of the sib-mating pedigree), line
+(editor, line tool), trace (gene-sharing study, pressing on a relative), sweep (tracing that
+draws a step and takes it back), item (the term table of the identity-by-descent tutorial),
+hold (button held without moving) and idle (no input). There is no window manager, so
+every window opens at the top left of the screen.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+TICKS = os.sysconf("SC_CLK_TCK")
+STEP_S = 0.016
+DRAG_S = 10.0
+
+START = [("wait", "Welcome"), ("click", 495, 303), ("click", 90, 385),
+         ("click", 50, 181), ("click", 360, 174)]
+SETUP = {
+    "move": [("click", 706, 677)],
+    "line": [("click", 706, 677), ("raise", "Pedigree template"), ("click", 26, 64)],
+    "trace": [("click", 147, 677), ("click", 378, 217), ("click", 273, 117), ("click", 375, 117)],
+    "sweep": [("click", 147, 677), ("click", 378, 217), ("click", 273, 117), ("click", 375, 117)],
+    "item": [("click", 163, 8), ("click", 220, 170), ("click", 519, 376), ("click", 519, 376)],
+    "hold": [("click", 147, 677), ("click", 378, 217), ("click", 273, 117), ("click", 375, 117)],
+    "idle": [],
+}
+PRESS = {"move": (324, 393), "line": (273, 324), "trace": (273, 117), "sweep": (273, 117),
+         "item": (341, 318), "hold": (273, 117), "idle": None}
+
+
+def xdo(display, *args):
+    subprocess.run(["xdotool", *map(str, args)], env=dict(os.environ, DISPLAY=display),
+                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def moves(scenario, x, y):
+    """The chained xdotool words of the drag: press, a move every 16 ms, release."""
+    words = ["mousemove", x, y, "mousedown", 1]
+    count = int(DRAG_S / STEP_S)
+    for k in range(count):
+        if scenario == "hold":
+            dx, dy = 0, 0
+        elif scenario == "sweep":
+            phase = k % 46
+            dx, dy = 0, -3 * (phase if phase < 23 else 46 - phase)
+        else:
+            dx, dy = (2, 0) if k % 2 == 0 else (0, 0)
+        words += ["sleep", STEP_S]
+        words += ["mousemove", x + dx, y + dy] if scenario != "hold" else []
+    return words + ["mouseup", 1]
+
+
+def one_run(binary, scenario, display, shot=None):
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        for step in START + SETUP[scenario]:
+            if step[0] == "raise":
+                subprocess.run(["xdotool", "search", "--onlyvisible", "--name", step[1],
+                                "windowraise"], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, check=False)
+                time.sleep(0.3)
+            elif step[0] == "wait":
+                subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", step[1]],
+                               env=env, stdout=subprocess.DEVNULL, timeout=30, check=False)
+                time.sleep(0.5)
+            else:
+                xdo(display, "mousemove", step[1], step[2], "click", 1)
+                time.sleep(0.8)
+        time.sleep(1.0)
+        if shot:
+            subprocess.run(f"xwd -root -display {display} | convert xwd:- {shot}", shell=True,
+                           check=False)
+        before, start = cpu_seconds(program.pid), time.monotonic()
+        if PRESS[scenario] is None:
+            time.sleep(DRAG_S)
+        else:
+            xdo(display, *moves(scenario, *PRESS[scenario]))
+        after, end = cpu_seconds(program.pid), time.monotonic()
+        return 100.0 * (after - before) / (end - start)
+    finally:
+        program.kill()
+        program.wait()
+
+
+def spread(values):
+    return f"{statistics.median(values):.2f} ({min(values):.2f} / {statistics.median(values):.2f} / {max(values):.2f})"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--display", default=":16")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--scenario", default="move", choices=sorted(SETUP))
+    parser.add_argument("--shot", help="screenshot of the screen before the drag (first run)")
+    parser.add_argument("--no-xvfb", action="store_true", help="the display is already running")
+    parser.add_argument("binaries", nargs="+")
+    args = parser.parse_args()
+
+    server = None
+    if not args.no_xvfb:
+        server = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x1024x24",
+                                   "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+    shares = {b: [] for b in args.binaries}
+    try:
+        for run in range(args.runs):
+            for binary in args.binaries:
+                share = one_run(binary, args.scenario, args.display,
+                                args.shot if run == 0 else None)
+                shares[binary].append(share)
+                print(f"run {run + 1} {binary}: {share:.2f} % of a core", flush=True)
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+    print(f"scenario {args.scenario}, {args.runs} runs, % of one core, median (min / median / max)")
+    for binary, values in shares.items():
+        print(f"  {binary}: {spread(values)}")
+    first = args.binaries[0]
+    for binary in args.binaries[1:]:
+        ratios = [b / a for a, b in zip(shares[first], shares[binary]) if a > 0]
+        if ratios:
+            print(f"  ratio {binary} / {first}, run by run: {spread(ratios)}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
