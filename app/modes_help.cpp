@@ -11,6 +11,7 @@
 #include "state/shared_data.h"
 #include "studies/founder_genotypes.h"
 #include "studies/study_state.h"
+#include "studies/tracing_view.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"

@@ -9,6 +9,7 @@
 #include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/study_state.h"
+#include "studies/tracing_view.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"

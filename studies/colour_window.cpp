@@ -3,7 +3,6 @@
 
 #include "pedigree/pedigree_drawing.h"
 #include "state/shared_data.h"
-#include "studies/gamete_drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"

@@ -10,6 +10,7 @@
 #include "studies/coefficient_entry.h"
 #include "studies/coefficient_terms.h"
 #include "studies/path_list_text.h"
+#include "studies/tracing_view.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"

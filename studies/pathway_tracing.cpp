@@ -9,6 +9,7 @@
 #include "studies/path_list.h"
 #include "studies/study_state.h"
 #include "studies/trace_checks.h"
+#include "studies/tracing_view.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/mouse_loop.h"

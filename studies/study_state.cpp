@@ -13,6 +13,7 @@
 #include "studies/identity_checks.h"
 #include "studies/tour.h"
 #include "studies/tour_steps.h"
+#include "studies/tracing_view.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"

@@ -40,6 +40,10 @@ inline void ShowMainItem(std::int32_t tag) {
 inline void HideMainItem(std::int32_t tag) {
     HideItem(ToolboxProgram.MainWindowId, tag);
 }
+inline void RedrawMainItem(std::int32_t tag) {
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, tag);
+    if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbRedrawItem);
+}
 
 // ---- messages ----
 

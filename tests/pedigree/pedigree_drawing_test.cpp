@@ -1,5 +1,6 @@
 // Pedigree drawing on the main window, checked by pixels: symbols, thumbnail, lines, pathways.
 #include "pedigree/pedigree_drawing.h"
+#include "studies/tracing_view.h"
 
 #include <gtest/gtest.h>
 
