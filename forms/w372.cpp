@@ -23,7 +23,7 @@ void FrequencyTable(std::vector<ControlDefinition>& controls, int top, int headT
                     int firstTag) {
     const int width = kHeadWidth + kCellWidth * static_cast<int>(columns.size());
     const int left = (kScreenWidth - width) / 2;
-    const int textTop = (kRowHeight - TextHeight(kFormulaFont)) / 2;
+    const int textTop = (kRowHeight - DefinitionLineHeight(kFormulaFont)) / 2;
     for (int row = 0; row < 2; ++row) {
         const int y = top + row * kRowHeight;
         controls.push_back(Frame(0, left, y, kHeadWidth + 1, kRowHeight + 1));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "classlib/fonts.h"
 #include "classlib/menu.h"
 
 namespace tvl {
@@ -157,6 +158,16 @@ TForm* BuildWindow(const WindowDefinition& definition) {
     form->onClose = definition.onClose;
     if (definition.onCreate) definition.onCreate(form);
     return form;
+}
+
+// ---- text measures ----
+
+int DefinitionTextWidth(const FontSpec& font, const std::string& text) {
+    return TextWidth(font, text);
+}
+
+int DefinitionLineHeight(const FontSpec& font) {
+    return TextHeight(font);
 }
 
 // ---- the catalogue ----
