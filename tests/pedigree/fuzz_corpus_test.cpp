@@ -57,7 +57,8 @@ TEST(FuzzCorpus, AFileReplacesTheCurrentPedigreeOnlyWhenSound) {
         if (fault == PedigreeFault::None) {
             ++sound;
             EXPECT_EQ(CheckPedigree(*current), PedigreeFault::None) << input.filename();
-            EXPECT_EQ(FormatPedigreeFile(*current), FormatPedigreeFile(*parsed)) << input.filename();
+            EXPECT_EQ(FormatPedigreeFile(*current), FormatPedigreeFile(*parsed))
+                << input.filename();
         } else {
             EXPECT_EQ(FormatPedigreeFile(*current), startText) << input.filename();
         }

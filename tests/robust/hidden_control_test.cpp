@@ -22,8 +22,10 @@ class HiddenControl : public RobustTest {
     }
     void Click(TForm& form, QPoint at) {
         TurnTo(form.formWidget());
-        RealMouse(form.formWidget(), at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, time += 500);
-        RealMouse(form.formWidget(), at, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, time += 10);
+        RealMouse(form.formWidget(), at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton,
+                  time += 500);
+        RealMouse(form.formWidget(), at, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton,
+                  time += 10);
     }
     void Space(TForm& form) {
         QWidget* target = TurnTo(form.formWidget());

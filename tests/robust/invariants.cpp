@@ -90,8 +90,8 @@ void CheckWindowFlags(Broken& broken) {
         {"TermWindowOpen", SharedData.Study.TermWindowOpen, 340},
         {"AnswerWindowOpen", SharedData.Study.AnswerWindowOpen, 342},
         {"TutorialWindowOpen", SharedData.Tutorials.TutorialWindowOpen, 401},
-        {"a study running", SharedData.Study.SharingStage > 0 || SharedData.Study.InbreedingStage > 0,
-         210},
+        {"a study running",
+         SharedData.Study.SharingStage > 0 || SharedData.Study.InbreedingStage > 0, 210},
     };
     for (const Flag& flag : flags) {
         const bool exists = Window(flag.window) != nullptr;
@@ -133,10 +133,9 @@ void CheckModeMenus(TForm& main, Broken& broken) {
 void CheckMenus(TForm& main, Broken& broken) {
     for (int tag : {143, 144}) {
         const auto copies = MenuItems(main, tag);
-        if (copies.size() == 2 &&
-            (copies[0]->enabled() != copies[1]->enabled() ||
-             copies[0]->caption() != copies[1]->caption() ||
-             copies[0]->checked() != copies[1]->checked()))
+        if (copies.size() == 2 && (copies[0]->enabled() != copies[1]->enabled() ||
+                                   copies[0]->caption() != copies[1]->caption() ||
+                                   copies[0]->checked() != copies[1]->checked()))
             broken.push_back("the two copies of menu item " + std::to_string(tag) + " disagree");
     }
     const StudyState& study = SharedData.Study;
@@ -172,8 +171,8 @@ void CheckLoops(const RunPlace& place, Broken& broken) {
         broken.push_back(CommandsBlocked() ? "commands stay blocked after the action"
                                            : "commands unblocked inside a polled loop");
     for (TForm* form : TApplication::instance().forms())
-        if (form->inModalRun() && std::find(place.modalRuns.begin(), place.modalRuns.end(),
-                                            form) == place.modalRuns.end())
+        if (form->inModalRun() && std::find(place.modalRuns.begin(), place.modalRuns.end(), form) ==
+                                      place.modalRuns.end())
             broken.push_back("window " + std::to_string(form->tag()) +
                              " is in a modal run that no one runs");
     if (!place.modalRuns.empty() && !place.modalRuns.back()->visible())

@@ -3,9 +3,9 @@
 // TOVALIN_ROBUST_SEED_BASE shifts the seeds; TOVALIN_ROBUST_REPLAY=seed:action with
 // --gtest_also_run_disabled_tests --gtest_filter='*Replay' replays one seed up to an action and
 // prints every action.
-#include "robust_fixture.h"
-
 #include <csignal>
+
+#include "robust_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>

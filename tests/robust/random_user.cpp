@@ -62,8 +62,8 @@ std::string Describe(QPoint p) {
 }
 
 bool HasHandler(TControl* control) {
-    return control->windowed() || control->onClick || control->onDblClick ||
-           control->onMouseDown || control->onMouseUp;
+    return control->windowed() || control->onClick || control->onDblClick || control->onMouseDown ||
+           control->onMouseUp;
 }
 
 // Keys a student may press, with the text they type.
@@ -147,7 +147,8 @@ void RandomUser::prepareFolder() {
     for (const auto& entry : fs::directory_iterator(corpus)) sound.push_back(entry.path());
     std::sort(sound.begin(), sound.end());
     for (const fs::path& file : sound)
-        fs::copy_file(file, inFolder(file.filename().string()), fs::copy_options::overwrite_existing);
+        fs::copy_file(file, inFolder(file.filename().string()),
+                      fs::copy_options::overwrite_existing);
     const std::string cousin = ReadFile(corpus + "/first_cousin.tvp");
     std::string lineFeeds;
     for (char c : cousin)
@@ -475,7 +476,8 @@ void RandomUser::planDrag(Plan& plan, TForm& window, TControl* from) {
         } else if (how < 75) {
             at = pointIn(window, pickControl(window));
         } else {
-            at += QPoint(static_cast<int>(rng_.below(41)) - 20, static_cast<int>(rng_.below(41)) - 20);
+            at += QPoint(static_cast<int>(rng_.below(41)) - 20,
+                         static_cast<int>(rng_.below(41)) - 20);
         }
         plan.what += " " + Describe(at);
         plan.steps.push_back(
@@ -765,10 +767,12 @@ RandomUser::Plan RandomUser::chooseMenu(const std::string& menu, const std::stri
     };
     plan.steps.push_back([this, top = QPointer<QWidget>(top), at] {
         TurnTo(top);
-        RealMouse(top, at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, nextEventTime(15));
+        RealMouse(top, at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton,
+                  nextEventTime(15));
     });
     plan.steps.push_back([this, top = QPointer<QWidget>(top), at] {
-        RealMouse(top, at, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, nextEventTime(15));
+        RealMouse(top, at, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton,
+                  nextEventTime(15));
     });
     plan.steps.push_back(lineStep(QEvent::MouseButtonPress));
     plan.steps.push_back(lineStep(QEvent::MouseButtonRelease));

@@ -35,8 +35,8 @@ QWidget* WidgetOf(QWindow* handle) {
 
 QWidget* TurnTo(QWidget* window) {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-    if (QWindow* modal = QGuiApplication::modalWindow(); modal && window &&
-                                                         modal != window->windowHandle())
+    if (QWindow* modal = QGuiApplication::modalWindow();
+        modal && window && modal != window->windowHandle())
         window = WidgetOf(modal);
     if (!window || !window->isVisible()) return nullptr;
     if (QApplication::activeWindow() != window) {

@@ -1,8 +1,7 @@
 // The shortest replays of what the random-input run found, each run through the same real
 // input path with the same checks after every action.
-#include "robust_fixture.h"
-
 #include "classlib/form.h"
+#include "robust_fixture.h"
 
 namespace tvl::robust {
 namespace {
@@ -48,11 +47,12 @@ std::vector<Action> Then(std::vector<Action> first, std::vector<Action> more) {
 // takes it for open.
 TEST_F(ReplayRegression, TutorialCancelledFromItsFirstPage) {
     Run(1, 100, false,
-        Then(StartInSimulation(),
-             {
-                 [](RandomUser& u) { return u.chooseMenu("Information", "Measuring gene sharing"); },
-                 [](RandomUser& u) { return u.click(401, 990); },
-             }));
+        Then(
+            StartInSimulation(),
+            {
+                [](RandomUser& u) { return u.chooseMenu("Information", "Measuring gene sharing"); },
+                [](RandomUser& u) { return u.click(401, 990); },
+            }));
     EXPECT_EQ(figures.actions, 7);
 }
 

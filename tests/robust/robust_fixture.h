@@ -43,8 +43,8 @@ class RobustTest : public ::testing::Test {
         const auto started = std::chrono::steady_clock::now();
         std::string failure;
         {
-            Watchdog watchdog(log, std::chrono::milliseconds(
-                                       EnvNumber("TOVALIN_ROBUST_WATCHDOG_MS", 10000)));
+            Watchdog watchdog(
+                log, std::chrono::milliseconds(EnvNumber("TOVALIN_ROBUST_WATCHDOG_MS", 10000)));
             RandomUser user(seed, actions, log, &watchdog);
             if (!script.empty()) user.setScript(std::move(script));
             if (!fileAnswers.empty()) user.answerFilesWith(std::move(fileAnswers));
@@ -53,12 +53,13 @@ class RobustTest : public ::testing::Test {
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("seed %u: %ld actions, %d start-ups, %d exits, %d modal runs, %d messages, "
-                    "%d file (%d save) and %d colour answers, %ld steps fed to waiting loops, %.1f s\n"
-                    "  actions by window: %s\n",
-                    seed, figures.actions, figures.startups, figures.exits, figures.modalRuns,
-                    figures.messages, figures.fileAnswers, figures.saveAnswers, figures.colourAnswers, figures.fedSteps,
-                    seconds, figures.windowsText().c_str());
+        std::printf(
+            "seed %u: %ld actions, %d start-ups, %d exits, %d modal runs, %d messages, "
+            "%d file (%d save) and %d colour answers, %ld steps fed to waiting loops, %.1f s\n"
+            "  actions by window: %s\n",
+            seed, figures.actions, figures.startups, figures.exits, figures.modalRuns,
+            figures.messages, figures.fileAnswers, figures.saveAnswers, figures.colourAnswers,
+            figures.fedSteps, seconds, figures.windowsText().c_str());
         if (failure.empty()) return true;
         std::fprintf(stderr, "%s", failure.c_str());
         ADD_FAILURE() << "seed " << seed << " failed: see the report above";

@@ -37,8 +37,8 @@ void Watchdog::watch() {
         wake_.wait_for(lock, std::chrono::milliseconds(200));
         if (stopping_) break;
         if (Now() - lastBegin_ <= limit_.count()) continue;
-        const std::string report = log_.report(
-            "the action did not return within " + std::to_string(limit_.count()) + " ms");
+        const std::string report = log_.report("the action did not return within " +
+                                               std::to_string(limit_.count()) + " ms");
         std::fprintf(stderr, "%s", report.c_str());
         std::fflush(stderr);
         std::_Exit(3);
