@@ -120,6 +120,8 @@ def main():
         server = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x1024x24",
                                    "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
         time.sleep(1.0)
+        if server.poll() is not None:
+            sys.exit(f"Xvfb could not start on {args.display}: is the display in use?")
     shares = {b: [] for b in args.binaries}
     try:
         for run in range(args.runs):

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -77,6 +78,46 @@ QFont FamilyFont(const QString& family, int emPixels, bool bold) {
 
 }  // namespace
 
+// The largest glyph size (pixels per em) of the bundled family whose line fits a height,
+// for heights 1 to 48, regular and bold alike; worked out from the font's metrics and held
+// equal to the search by a test, so that start-up loads no font sizes to search them.
+constexpr int kGlyphSizeForLine[] = {0,  1,  2,  2,  3,  4,  6,  7,  7,  8,  9,  10, 11,
+                                     11, 12, 13, 14, 16, 16, 17, 18, 19, 20, 21, 21, 22,
+                                     23, 24, 25, 25, 27, 28, 29, 30, 30, 31, 32, 33, 34,
+                                     35, 35, 36, 38, 39, 40, 40, 41, 42, 43};
+
+namespace {
+
+int SearchGlyphSize(const QString& family, int lineHeight, bool bold) {
+    int em = std::max(1, lineHeight);
+    while (em > 1 && QFontMetrics(FamilyFont(family, em, bold)).height() > lineHeight) --em;
+    return em;
+}
+
+// Searched once per family, height and weight.
+int SearchedGlyphSize(bool fixedPitch, int lineHeight, bool bold) {
+    static std::map<std::tuple<bool, int, bool>, int> searched;
+    const auto key = std::make_tuple(fixedPitch, lineHeight, bold);
+    auto found = searched.find(key);
+    if (found == searched.end()) {
+        const QString family = fixedPitch ? BundledFixedPitchFamily() : BundledFamily();
+        found = searched.emplace(key, SearchGlyphSize(family, lineHeight, bold)).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+int SearchGlyphSizeForLine(int lineHeight, bool bold) {
+    return SearchGlyphSize(BundledFamily(), lineHeight, bold);
+}
+
+int GlyphSizeForLine(int lineHeight, bool bold) {
+    const int height = std::max(1, lineHeight);
+    if (height < static_cast<int>(std::size(kGlyphSizeForLine))) return kGlyphSizeForLine[height];
+    return SearchedGlyphSize(false, height, bold);
+}
+
 // Every proportional font name ("System", "MS Sans Serif", "Arial") is the bundled sans
 // family and every fixed-pitch name the bundled mono family, so layouts do not depend on the
 // machine's fonts or DPI. A size is the height of a line of text, as the class library gives
@@ -84,18 +125,11 @@ QFont FamilyFont(const QString& family, int emPixels, bool bold) {
 // each takes exactly that many pixels, so that columns of letters line up with drawn marks.
 QFont ProgramFont(const FontSpec& font) {
     const bool fixed = IsFixedPitchName(font.name);
-    const QString family = fixed ? BundledFixedPitchFamily() : BundledFamily();
-    static std::map<std::tuple<bool, int, bool>, int> emForHeight;
-    const auto key = std::make_tuple(fixed, std::max(1, font.pixelSize), font.bold);
-    auto found = emForHeight.find(key);
-    if (found == emForHeight.end()) {
-        int em = std::get<1>(key);
-        while (em > 1 &&
-               QFontMetrics(FamilyFont(family, em, font.bold)).height() > std::get<1>(key))
-            --em;
-        found = emForHeight.emplace(key, em).first;
-    }
-    QFont result = FamilyFont(family, found->second, font.bold);
+    QFont result =
+        fixed
+            ? FamilyFont(BundledFixedPitchFamily(),
+                         SearchedGlyphSize(true, std::max(1, font.pixelSize), font.bold), font.bold)
+            : FamilyFont(BundledFamily(), GlyphSizeForLine(font.pixelSize, font.bold), font.bold);
     if (fixed && font.pitch > 0) {
         const qreal advance = QFontMetricsF(result).horizontalAdvance(QChar('M'));
         result.setLetterSpacing(QFont::AbsoluteSpacing, font.pitch - advance);

@@ -22,6 +22,11 @@ QFont ProgramFont(const FontSpec& font);
 // The same font without smoothing, for text in the program's own pictures, whose pixels are
 // exact.
 QFont PictureFont(const FontSpec& font);
+// The largest glyph size of the bundled family whose line fits the height: from a table
+// for the usual heights, else searched.
+int GlyphSizeForLine(int lineHeight, bool bold);
+// The same, searched through the font's metrics.
+int SearchGlyphSizeForLine(int lineHeight, bool bold);
 // Width in pixels of a text in a font.
 int TextWidth(const FontSpec& font, const std::string& text);
 // Height in pixels of a line of text in a font.

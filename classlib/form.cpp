@@ -337,10 +337,11 @@ QImage& TForm::overlay() {
     return overlay_;
 }
 
-void TForm::overlayChanged(const QRect& area) {
+void TForm::overlayChanged(const QRect& area, bool opaque) {
     const QRect touched = area.normalized() & overlay_.rect();
     if (touched.isEmpty()) return;
     overlayUsed_ |= touched;
+    if (opaque) overlayOpaque_ |= touched;
     overlayPending_ |= touched;
     if (widget_) widget_->surface()->update(overlayPending_);
 }
@@ -355,6 +356,11 @@ void TForm::clearOverlay() {
     overlay_ = QImage();
     overlayUsed_ = QRect();
     overlayPending_ = QRect();
+    overlayOpaque_ = QRegion();
+}
+
+QRegion TForm::belowOverlay(const QRegion& region) const {
+    return overlayOpaque_.isEmpty() ? region : region - overlayOpaque_;
 }
 
 void TForm::paintOverlay(QPainter& painter, const QRegion& region) const {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <functional>
 #include <memory>
 
@@ -10,7 +11,6 @@
 
 class QEventLoop;
 class QPainter;
-class QRegion;
 #include <vector>
 
 namespace tvl {
@@ -105,11 +105,15 @@ class TForm : public QObject {
     // size), created when something is first drawn on it.
     QImage& overlay();
     bool hasOverlay() const { return !overlay_.isNull(); }
-    // Repaints the part of the client area whose overlay pixels were drawn on.
-    void overlayChanged(const QRect& area);
+    // Repaints the part of the client area whose overlay pixels were drawn on; opaque: every
+    // pixel of the area is now opaque, so what lies below need not be painted there.
+    void overlayChanged(const QRect& area, bool opaque = false);
     void overlayChanged();
     // Gives the drawn part of the client area back to the controls and frees the overlay.
     void clearOverlay();
+    // The part of the region that the overlay does not cover with opaque pixels: the part
+    // where the fill and the controls show.
+    QRegion belowOverlay(const QRegion& region) const;
     // Paints the overlay's drawn pixels that lie in the region.
     void paintOverlay(QPainter& painter, const QRegion& region) const;
     // The composed client area as it shows (controls and overlay), RGB32.
@@ -156,6 +160,7 @@ class TForm : public QObject {
     // The area changed since the last paint: the changes of a drag step are repainted as
     // one rectangle, which the painter fills and blends on its fast paths.
     mutable QRect overlayPending_;
+    QRegion overlayOpaque_;
     QImage icon_;
 };
 

@@ -31,7 +31,7 @@ void WindowlessHost::paintControls(QPainter& painter, const QRegion& region) {
         if (!control || control->windowed() || control->parentPanel() != panel_) continue;
         if (!control->visible() || !region.intersects(control->bounds())) continue;
         painter.save();
-        painter.setClipRect(control->bounds());
+        painter.setClipRect(control->bounds() & region.boundingRect());
         control->paint(painter);
         painter.restore();
     }
@@ -123,13 +123,15 @@ ClientSurface::ClientSurface(TForm* form, QWidget* parent)
 }
 
 // Only the asked region is painted: the fill, the controls that meet it and that part of
-// the overlay, so that a drag step costs the few pixels it changed.
+// the overlay, so that a drag step costs the few pixels it changed. Below opaque overlay
+// pixels nothing is painted but the overlay.
 void ClientSurface::paintEvent(QPaintEvent* event) {
     if (!form_) return;
     const QRegion& region = event->region();
+    const QRegion below = form_->belowOverlay(region);
     QPainter painter(this);
-    for (const QRect& part : region) painter.fillRect(part, form_->color());
-    host_.paintControls(painter, region);
+    for (const QRect& part : below) painter.fillRect(part, form_->color());
+    if (!below.isEmpty()) host_.paintControls(painter, below);
     if (form_) form_->paintOverlay(painter, region);
 }
 

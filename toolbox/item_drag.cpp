@@ -113,7 +113,7 @@ void MoveDragSprite(TForm& window, const QImage& background, const QImage& keyed
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.drawImage(current.topLeft(), keyedSprite);
     }
-    if (!previous.isEmpty()) window.overlayChanged(previous);
+    if (!previous.isEmpty()) window.overlayChanged(previous, true);
     window.overlayChanged(QRect(current.topLeft(), keyedSprite.size()));
 }
 

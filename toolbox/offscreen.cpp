@@ -83,7 +83,9 @@ void PutOnWindow(TForm& window, const QRect& dstRect, const QImage& src, const Q
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(dstRect, src.convertToFormat(QImage::Format_RGB32), srcRect);
     }
-    window.overlayChanged(dstRect);
+    // The copy covers its whole destination with opaque pixels when its source lies inside
+    // the picture.
+    window.overlayChanged(dstRect, src.rect().contains(srcRect));
 }
 
 void AndOntoWindow(TForm& window, const QRect& dstRect, const QImage& src, const QRect& srcRect) {

@@ -117,6 +117,18 @@ TEST(FontsTest, ProgramFontNamesMapOntoTheBundledFamilyAtFixedPixelSizes) {
               TextWidth(FontSpec{"Arial", 11, false}, "Study gene sharing"));
 }
 
+// The table of glyph sizes gives what the search through the font's metrics gives: the
+// largest size whose line fits, in both weights.
+TEST(FontsTest, GlyphSizeTableMatchesTheFontsMetrics) {
+    TApplication::instance();
+    for (bool bold : {false, true})
+        for (int height = 1; height <= 60; ++height) {
+            const int em = GlyphSizeForLine(height, bold);
+            EXPECT_EQ(em, SearchGlyphSizeForLine(height, bold)) << height << (bold ? " bold" : "");
+            EXPECT_LE(TextHeight(FontSpec{"Arial", height, bold}), std::max(height, 1)) << height;
+        }
+}
+
 }  // namespace
 }  // namespace tvl
 
