@@ -14,6 +14,7 @@
 #include "pedigree/pedigree_notices.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/pedigree_setup.h"
+#include "state/menu_tags.h"
 #include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/coefficient_entry.h"
@@ -29,6 +30,7 @@
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
+#include "toolbox/window_ids.h"
 #include "tutorials/homozygosity_tutorial.h"
 #include "tutorials/sharing_tutorial.h"
 
@@ -47,7 +49,7 @@ bool Cancelled() {
 // ---- sequences shared by several commands ----
 
 void LeaveEditor() {
-    if (SharedData.Editor.EditingPedigree) ToolboxCall(tbHideWindow, 211);
+    if (SharedData.Editor.EditingPedigree) ToolboxCall(tbHideWindow, win::ToolPalette);
     SharedData.Editor.EditingPedigree = 0;
 }
 
@@ -65,13 +67,13 @@ void ClearGeneSets() {
 }
 
 void HidePathList() {
-    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, 220);
+    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, win::PathList);
 }
 
 // Transfers of the chromosome sets shown so far can no longer be taken back.
 void ForgetTransfers() {
     SharedData.Simulation.TransferCount = 0;
-    EnableMenuItem(170, false);
+    EnableMenuItem(menu::Undo, false);
 }
 
 void ClearHintedRows() {
@@ -96,7 +98,7 @@ std::int32_t RunModalWindow(std::int32_t window, Fill fill) {
 // ---- File and Information commands ----
 
 void ShowAbout() {
-    if (RunModalWindow(200, [] {}) == 900) ShowProgramDescription();
+    if (RunModalWindow(win::About, [] {}) == 900) ShowProgramDescription();
 }
 
 void SavePedigree() {
@@ -134,14 +136,14 @@ void ToSimulation() {
     EndRunningStudy();
     CancelPendingCut();
     HidePathList();
-    CheckMenuItem(139, true);
-    CheckMenuItem(138, false);
-    EnableMenuItem(133, true);
+    CheckMenuItem(menu::SimulationMode, true);
+    CheckMenuItem(menu::CalculationMode, false);
+    EnableMenuItem(menu::Colour, true);
     for (int tag : {132, 134, 148}) EnableMenuItem(tag, false);
     // The menus of a pedigree set up for simulation: no study before the genotypes are complete.
     SharedData.Pedigree.StudyMenusHeld = 1;
     for (int tag : {143, 144, 150}) EnableMenuItem(tag, false);
-    EnableMenuItem(149, SharedData.Pedigree.SelfingPedigree == 0);
+    EnableMenuItem(menu::HaploDiploidy, SharedData.Pedigree.SelfingPedigree == 0);
     ForgetTransfers();
     LeaveEditor();
     HideLetters();
@@ -163,11 +165,11 @@ void ToCalculation() {
     ClearGeneSets();
     HidePathList();
     ForgetTransfers();
-    EnableMenuItem(133, false);
-    CheckMenuItem(138, true);
-    CheckMenuItem(139, false);
-    EnableMenuItem(132, true);
-    EnableMenuItem(148, true);
+    EnableMenuItem(menu::Colour, false);
+    CheckMenuItem(menu::CalculationMode, true);
+    CheckMenuItem(menu::SimulationMode, false);
+    EnableMenuItem(menu::NewPedigree, true);
+    EnableMenuItem(menu::EditPedigree, true);
     ClearDrawingArea();
     HideMainItem(ThumbnailItem);
     LeaveEditor();
@@ -181,15 +183,15 @@ void ToCalculation() {
     // The pedigree stays unsaved when it was: Save comes back for it.
     ped.PedigreeEdited = 0;
     if (ped.PedigreeChanged == 1 && (ped.PedigreeStatus == 2 || ped.PedigreeStatus == 3))
-        EnableMenuItem(134, true);
+        EnableMenuItem(menu::SavePedigree, true);
     const bool studies = StudiesPossible(SharedData.Pedigree.PedigreeStatus);
     for (int tag : {910, 920})
         if (studies) ShowMainItem(tag);
     ShowMainItem(930);
     SpreadMainButtons(4);
     SetModeMenus();
-    EnableMenuItem(143, studies);
-    EnableMenuItem(144, studies);
+    EnableMenuItem(menu::StudySharing, studies);
+    EnableMenuItem(menu::StudyInbreeding, studies);
 }
 
 void NewSimulation() {
@@ -255,7 +257,7 @@ void CutMarkerClick(std::int32_t t) {
     if (editor.CutSelectionSecond == 0) {
         ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 781);
         editor.CutSelectionFirst = 0;
-        EnableMenuItem(171, false);
+        EnableMenuItem(menu::Cut, false);
     } else {
         DeselectIndividual(t == 781 ? editor.CutSelectionFirst : editor.CutSelectionSecond);
     }
@@ -264,7 +266,8 @@ void CutMarkerClick(std::int32_t t) {
 // ---- the editor ----
 
 void AskAboutUnlinkedPedigree() {
-    const std::int32_t hit = RunModalWindow(225, [] { SetItemText(225, 40, 225); });
+    const std::int32_t hit =
+        RunModalWindow(win::UnlinkedPedigree, [] { SetItemText(win::UnlinkedPedigree, 40, 225); });
     if (hit == 1000) {
         EnterEditMode(3);
         return;
@@ -276,12 +279,12 @@ void AskAboutUnlinkedPedigree() {
 
 void FinishEditing() {
     PedigreeData& ped = SharedData.Pedigree;
-    ToolboxCall(tbHideWindow, 211);
+    ToolboxCall(tbHideWindow, win::ToolPalette);
     SharedData.Editor.EditingPedigree = 0;
     CancelPendingCut();
     // The editor's steps are taken back only inside the editor.
-    EnableMenuItem(170, false);
-    CaptionMenuItem(148, 201, 19);
+    EnableMenuItem(menu::Undo, false);
+    CaptionMenuItem(menu::EditPedigree, 201, 19);
     SetItemIndString(201, 19, ToolboxProgram.MainWindowId, 930);
     AnalysePedigree();
     EnableCommandMenus();
@@ -301,8 +304,8 @@ void FinishEditing() {
         case 3:
             ShowMainItem(910);
             ShowMainItem(920);
-            EnableMenuItem(143, true);
-            EnableMenuItem(144, true);
+            EnableMenuItem(menu::StudySharing, true);
+            EnableMenuItem(menu::StudyInbreeding, true);
             if (ped.GenerationsConsistent) {
                 LayOutGenerations(ped.AlternateBox, ThumbnailLayout);
                 DrawPedigreeThumbnail();
@@ -334,10 +337,10 @@ void OtherCommand() {
 // ---- starting and finishing studies ----
 
 void ShowSharingIntroduction() {
-    const std::int32_t hit = RunModalWindow(400, [] {
-        SetItemText(400, 40, 400);
-        SetItemIndString(301, 11, 400, 41);
-        SetItemIndString(201, 25, 400, 744);
+    const std::int32_t hit = RunModalWindow(win::SharingIntroduction, [] {
+        SetItemText(win::SharingIntroduction, 40, 400);
+        SetItemIndString(301, 11, win::SharingIntroduction, 41);
+        SetItemIndString(201, 25, win::SharingIntroduction, 744);
     });
     SharedData.Study.IntroShownCount += 1;
     if (hit == 744) {
@@ -352,8 +355,8 @@ void GeneSharingStudy() {
     if (starting) {
         ClearPathwayTables();
         DisableCommandMenus();
-        CaptionMenuItem(143, 201, 2);
-        EnableMenuItem(143, true);
+        CaptionMenuItem(menu::StudySharing, 201, 2);
+        EnableMenuItem(menu::StudySharing, true);
         SharedData.Study.StudyIsInbreeding = 0;
         SetItemIndString(201, 2, ToolboxProgram.MainWindowId, 910);
         HideMainItem(920);
@@ -370,8 +373,8 @@ void InbreedingStudyCommand() {
     if (starting) {
         ClearPathwayTables();
         DisableCommandMenus();
-        CaptionMenuItem(144, 201, 4);
-        EnableMenuItem(144, true);
+        CaptionMenuItem(menu::StudyInbreeding, 201, 4);
+        EnableMenuItem(menu::StudyInbreeding, true);
         SharedData.Study.StudyIsInbreeding = 1;
     }
     InbreedingStudy(0);
@@ -443,7 +446,7 @@ void RunCommand(std::int32_t t, std::int32_t w) {
     }
     if (t == 654) return GoOnToAnotherChoice();
     if (t == 671) return ShowFormulaWindow();
-    if (t == 672) return ToolboxCall(tbShowWindow, 220);
+    if (t == 672) return ToolboxCall(tbShowWindow, win::PathList);
     if (t == 673) return HideCoefficientWindow();
     if (t == 674) return CheckCoefficientSum();
     if (t == 675 || t == 653) return ShowCoefficientWindowAgain();

@@ -5,24 +5,25 @@
 #include "app/representing_pictures.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 void ShowProgramDescription() {
-    ToolboxCall(tbOpenWindow, -230, 0);
-    SetItemText(230, 40, 1001);
-    RunModalAndRelease(230);
+    ToolboxCall(tbOpenWindow, -win::ProgramDescription, 0);
+    SetItemText(win::ProgramDescription, 40, 1001);
+    RunModalAndRelease(win::ProgramDescription);
 }
 
 void ShowRepresentingPedigrees() {
-    ToolboxCall(tbOpenWindow, -260, 0);
-    SetItemText(260, 60, 461);
-    SetItemIndString(260, 1, 260, 41);
-    SetItemIndString(260, 2, 260, 42);
-    SetItemIndString(260, 3, 260, 43);
-    HideItem(260, 41);
+    ToolboxCall(tbOpenWindow, -win::RepresentingPedigrees, 0);
+    SetItemText(win::RepresentingPedigrees, 60, 461);
+    SetItemIndString(260, 1, win::RepresentingPedigrees, 41);
+    SetItemIndString(260, 2, win::RepresentingPedigrees, 42);
+    SetItemIndString(260, 3, win::RepresentingPedigrees, 43);
+    HideItem(win::RepresentingPedigrees, 41);
     DrawRepresentingPictures();
-    RunModalAndRelease(260);
+    RunModalAndRelease(win::RepresentingPedigrees);
 }
 
 }  // namespace tvl

@@ -12,6 +12,7 @@
 #include "pedigree/pedigree_editor.h"
 #include "pedigree/pedigree_notices.h"
 #include "pedigree/pedigree_procedures.h"
+#include "state/menu_tags.h"
 #include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/founder_genotypes.h"
@@ -21,6 +22,7 @@
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -168,15 +170,15 @@ void ClearPedigree() {
     for (std::int32_t i = 1; i <= count; ++i) HideMainItem(400 + i);
     if (SharedData.Editor.EditingPedigree) {
         SharedData.Editor.EditingPedigree = 0;
-        ToolboxCall(tbHideWindow, 211);
+        ToolboxCall(tbHideWindow, win::ToolPalette);
     }
-    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, 220);
-    EnableMenuItem(146, false);
+    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, win::PathList);
+    EnableMenuItem(menu::Guide, false);
     ped.IndividualCount = 0;
     SharedData.Editor.numindivlines = 0;
     // The chromosome sets are gone, so their transfers can no longer be taken back.
     SharedData.Simulation.TransferCount = 0;
-    EnableMenuItem(170, false);
+    EnableMenuItem(menu::Undo, false);
     for (std::int32_t tag : {910, 920, 930}) HideMainItem(tag);
     ClearDrawingArea();
 }

@@ -2,6 +2,7 @@
 #include "forms/homozygosity_windows.h"
 #include "forms/tutorial_layout.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -48,7 +49,7 @@ void FrequencyTable(std::vector<ControlDefinition>& controls, int top, int headT
 
 WindowDefinition W372Definition() {
     WindowDefinition window;
-    window.id = 372;
+    window.id = win::HomozygosityScreen2;
     window.caption = "W372";
     window.clientWidth = kScreenWidth;
     window.clientHeight = kScreenHeight;

@@ -2,6 +2,7 @@
 #include "forms/homozygosity_windows.h"
 #include "forms/tutorial_layout.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -18,7 +19,7 @@ void w383::C970_8_MakeuptableformClick(TComponent* sender) {
 
 WindowDefinition W383Definition() {
     WindowDefinition window;
-    window.id = 383;
+    window.id = win::FinishedTable;
     window.caption = "W383";
     window.clientWidth = kScreenWidth;
     window.clientHeight = kScreenHeight;

@@ -5,6 +5,7 @@
 #include "toolbox/events.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -258,7 +259,7 @@ std::vector<MenuDefinition> Menus() {
 
 WindowDefinition W753Definition() {
     WindowDefinition window;
-    window.id = 753;
+    window.id = win::Main;
     window.caption = " Tovalin";
     window.clientWidth = 812;
     window.clientHeight = 600;

@@ -6,6 +6,7 @@
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
 #include "pedigree/pedigree_editor.h"
+#include "state/menu_tags.h"
 #include "state/shared_data.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
@@ -14,10 +15,6 @@
 namespace tvl {
 
 namespace {
-
-constexpr std::int32_t kUndoItem = 170;
-constexpr std::int32_t kCutItem = 171;
-constexpr std::int32_t kGuideItem = 146;
 
 std::int32_t MainId() {
     return ToolboxProgram.MainWindowId;
@@ -40,8 +37,8 @@ void CutIndividual(std::int32_t x) {
     const std::int32_t n = ped.IndividualCount;
     if (!IsIndividualOf(ped, x)) return;
     FreeCutMarker(781);
-    EnableMenuItem(kUndoItem, false);
-    EnableMenuItem(kCutItem, false);
+    EnableMenuItem(menu::Undo, false);
+    EnableMenuItem(menu::Cut, false);
     MarkStructuralEdit();
     HideMainItem(SymbolItemBase + x);
     CutIndividualLinks(ped, x);
@@ -57,7 +54,7 @@ void CutDescentLine(std::int32_t first, std::int32_t second) {
         OrderDescentLine(ped, first, second, p, c);
         CutDescentLink(ped, p, c);
     }
-    EnableMenuItem(kCutItem, false);
+    EnableMenuItem(menu::Cut, false);
     FreeCutMarker(781);
     FreeCutMarker(782);
     editor.CutSelectionFirst = 0;
@@ -74,7 +71,7 @@ void UndoTransfer() {
     const std::int32_t c = sim.TransferChild[t];
     const std::int32_t s = sim.TransferSet[t];
     sim.TransferCount = t - 1;
-    if (sim.TransferCount == 0) EnableMenuItem(kUndoItem, false);
+    if (sim.TransferCount == 0) EnableMenuItem(menu::Undo, false);
     if (!IsIndividualOf(SharedData.Pedigree, c) || (s != 1 && s != 2)) return;
     sim.SetPresent[c][s] = 0;
     if (sim.HaploDiploidyMode && SharedData.Pedigree.IndividualSex[c] == Male)
@@ -87,8 +84,8 @@ void UndoTransfer() {
     // A set is empty again: no study until it is filled.
     HideMainItem(910);
     HideMainItem(920);
-    EnableMenuItem(143, false);
-    EnableMenuItem(144, false);
+    EnableMenuItem(menu::StudySharing, false);
+    EnableMenuItem(menu::StudyInbreeding, false);
 }
 
 void UndoDescentLine(std::int32_t p, std::int32_t c) {
@@ -123,8 +120,8 @@ void UndoEditStep() {
     else
         UndoAddedIndividual(step.individual);
     const byte last = LastEditStepKind(editor);
-    CaptionMenuItem(kUndoItem, 321, last == 0 ? 6 : last + 2);
-    EnableMenuItem(kUndoItem, last != 0);
+    CaptionMenuItem(menu::Undo, 321, last == 0 ? 6 : last + 2);
+    EnableMenuItem(menu::Undo, last != 0);
     RedrawDescentLines();
 }
 
@@ -153,12 +150,12 @@ void CancelPendingCut() {
     if (editor.CutSelectionFirst > 0) {
         editor.CutSelectionFirst = 0;
         ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 781);
-        EnableMenuItem(171, false);
+        EnableMenuItem(menu::Cut, false);
     }
     if (editor.CutSelectionSecond > 0) {
         editor.CutSelectionSecond = 0;
         ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 782);
-        EnableMenuItem(171, false);
+        EnableMenuItem(menu::Cut, false);
     }
 }
 

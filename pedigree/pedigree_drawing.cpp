@@ -1,10 +1,11 @@
 // Drawing the pedigree on the main window through the toolbox drawing routines.
 #include "pedigree/pedigree_drawing.h"
 
+#include "pedigree/genotype_row.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_editing_core.h"
+#include "state/menu_tags.h"
 #include "state/shared_data.h"
-#include "pedigree/genotype_row.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
@@ -21,7 +22,6 @@ constexpr std::int32_t kRed = 205;
 constexpr std::int32_t kGreen = 341;
 
 constexpr std::int32_t kRoundCorner = 36;
-constexpr std::int32_t kUndoItem = 170;
 
 // NamedColours entries.
 constexpr int kStudiedColour = 1;
@@ -63,8 +63,8 @@ void DrawSegments(const std::vector<LineSegment>& lines) {
 
 void OfferUndoOfDescentLine() {
     ToolboxCall(tbGetIndString, 321, 5);
-    ToolboxCall(tbMenuItem, 0, kUndoItem, 3, 1);
-    ToolboxCall(tbMenuItem, 0, kUndoItem, 2, 1);
+    ToolboxCall(tbMenuItem, 0, menu::Undo, 3, 1);
+    ToolboxCall(tbMenuItem, 0, menu::Undo, 2, 1);
 }
 
 struct LinePen {
@@ -185,7 +185,6 @@ void DrawGamete(Array1<std::int32_t, MaxUnits> units, Point point, char letter) 
     TextFace(0);
     ForeColor(kBlack);
 }
-
 
 // Set 1 always stands in row 1 and set 2 in row 2, whichever the caller names first.
 void DrawIndividualGenotype(std::int32_t a, std::int32_t b) {

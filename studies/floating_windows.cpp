@@ -8,6 +8,7 @@
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
 #include "toolbox/window_placement.h"
 
 namespace tvl {
@@ -37,16 +38,16 @@ void MoveWindowTo(std::int32_t window, Point corner) {
 }  // namespace
 
 void PlaceStudyWindow() {
-    ToolboxCall(tbGetWindowInfo, 210);
+    ToolboxCall(tbGetWindowInfo, win::StudyBar);
     const Rect bounds = ToolboxGlobals.ItemRect;
     std::vector<Rect> boxes;
     const PedigreeData& ped = SharedData.Pedigree;
     for (int i = 1; i <= ped.IndividualCount; ++i) boxes.push_back(ped.IndividualBox[i]);
-    MoveWindowTo(210, StudyWindowPlace(bounds, boxes, Screen()));
+    MoveWindowTo(win::StudyBar, StudyWindowPlace(bounds, boxes, Screen()));
 }
 
 void PlaceAnswerWindow() {
-    ToolboxCall(tbGetWindowInfo, 342);
+    ToolboxCall(tbGetWindowInfo, win::Answer);
     const Rect bounds = ToolboxGlobals.ItemRect;
     // The window's place is on the screen, the boxes are in the main window's client area.
     const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
@@ -69,7 +70,7 @@ void PlaceAnswerWindow() {
     const int h = bounds.bottom - bounds.top + 10;  // with the margin below that the search keeps
     if (taken(Rect{place.h, place.v, place.h + bounds.right - bounds.left, place.v + h}))
         place = AnswerWindowPlace(bounds, overlaps, Screen());
-    MoveWindowTo(342, place);
+    MoveWindowTo(win::Answer, place);
     PlaceTourBar();
 }
 

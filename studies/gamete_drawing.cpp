@@ -2,6 +2,7 @@
 #include "studies/gamete_drawing.h"
 
 #include "pedigree/pedigree_drawing.h"
+#include "state/menu_tags.h"
 #include "studies/gamete_rules.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_steps.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::int32_t MessageFont = 12, RowTextSize = 10;
 constexpr std::int32_t White = 30, Black = 33, Red = 205;
 constexpr std::int32_t HandCursor = 1011;
-constexpr std::int32_t UndoItem = 170, NewSimulationItem = 150;
 // The gamete rides above the pointer, so the offspring it is dropped on stays in sight.
 constexpr std::int32_t PointerLift = 20;
 
@@ -169,8 +169,8 @@ void RecordTransfer(std::int32_t c, std::int32_t target) {
     SimulationState& sim = Sim();
     PushTransfer(TransferLog{sim.TransferCount, sim.TransferChild, sim.TransferSet}, c, target);
     DrawPedigreeThumbnail();
-    EnableMenuItem(UndoItem, true);
-    EnableMenuItem(NewSimulationItem, true);
+    EnableMenuItem(menu::Undo, true);
+    EnableMenuItem(menu::NewSimulation, true);
 }
 
 }  // namespace

@@ -14,13 +14,12 @@
 #include "toolbox/item_steps.h"
 #include "toolbox/mouse_loop.h"
 #include "toolbox/time_input.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t kStudyBar = 210;
-constexpr std::int32_t kPathList = 220;
 constexpr std::int32_t kDoneButton = 650;
 constexpr std::int32_t kClueButton = 651;
 constexpr std::int32_t kFirstMarker = 778;
@@ -47,7 +46,7 @@ void InformAndRedraw(std::int32_t index) {
 }
 
 void ShowClue() {
-    ShowItem(kStudyBar, kClueButton);
+    ShowItem(win::StudyBar, kClueButton);
 }
 
 // Waits the ticks with the study bar's new prompt painted.
@@ -253,13 +252,13 @@ void StoreTracedPathway(bool closed) {
     if (reversed) tables.CurrentPathTurn = length - 1 - tables.CurrentPathTurn;
     if (closed && row == 1) {
         ShowPathListHeader(1);
-        ShowItem(kPathList, 631);
+        ShowItem(win::PathList, 631);
     }
     ShowCurrentPathway(closed ? 1 : 0);
     if (study.PathwayTraced == 0) {
         study.PathwayTraced = 1;
         ShowStudyPrompt(312, 9);
-        ShowItem(kStudyBar, kDoneButton);
+        ShowItem(win::StudyBar, kDoneButton);
     }
     if (reversed && study.ReversalNoticeShown == 0) {
         AlertIndString(312, 7, 1);
