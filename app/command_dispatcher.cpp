@@ -405,35 +405,36 @@ void CheckAnswer() {
 // The first row whose test holds runs; t is the command's Tag, w its window or menu group.
 void RunCommand(std::int32_t t, std::int32_t w) {
     const bool answerWindowOpen = SharedData.Study.AnswerWindowOpen == 1;
-    if (t == 101 && w == 108) return ShowAbout();
-    if (t == -106) return QuitProgram();
-    if (t == 134) return SavePedigree();
-    if (t == 131) return SetUpPedigree(true);
-    if (t == 146) {
+    if (t == menu::About && w == menu::InformationMenu) return ShowAbout();
+    if (t == menu::Exit) return QuitProgram();
+    if (t == menu::SavePedigree) return SavePedigree();
+    if (t == menu::GetPedigree) return SetUpPedigree(true);
+    if (t == menu::Guide) {
         if (!GenotypesIncomplete()) StartRelationshipTour();
         return;
     }
-    if (t == 141 || t == 142) return SetChromosomeModel(true);
-    if (t == 164) {
+    if (t == menu::MultipleChromosomes || t == menu::SingleChromosome)
+        return SetChromosomeModel(true);
+    if (t == menu::MeasuringSharing) {
         SharedData.Tutorials.TutorialWindowOpen = 0;
         return ShowSharingTutorial(1);
     }
-    if (w == 220) return t == 631 ? ExplainPathList() : SelectListedPathway();
-    if (t == 132) return NewPedigree();
-    if (t == 139 && !InSimulation()) return ToSimulation();
-    if (t == 138 && InSimulation()) return ToCalculation();
-    if (t == 150) return NewSimulation();
+    if (w == win::PathList) return t == 631 ? ExplainPathList() : SelectListedPathway();
+    if (t == menu::NewPedigree) return NewPedigree();
+    if (t == menu::SimulationMode && !InSimulation()) return ToSimulation();
+    if (t == menu::CalculationMode && InSimulation()) return ToCalculation();
+    if (t == menu::NewSimulation) return NewSimulation();
     if (t >= 311 && t <= 318) return SetToolState(t - 310);
     if (t >= 321 && t <= 359) return IndividualClick();
-    if (t == 900 && w == 342) return AnswerHelp();
-    if (t == 970 && w == 342)
+    if (t == 900 && w == win::Answer) return AnswerHelp();
+    if (t == 970 && w == win::Answer)
         return SharedData.Study.AnswerChecked == 1 ? ContinueAfterAnswer() : CheckAnswer();
-    if (t == 972 && w == 342) return CheckAnswer();
-    if (t == 880 && w == 342) return ToggleIdenticals();
+    if (t == 972 && w == win::Answer) return CheckAnswer();
+    if (t == 880 && w == win::Answer) return ToggleIdenticals();
     if (t == 900) return ShowContextHelp();
-    if (t == 930 || t == 148) return Editing();
-    if (t == 910 || t == 143) return GeneSharingStudy();
-    if (t == 920 || t == 144) return InbreedingStudyCommand();
+    if (t == 930 || t == menu::EditPedigree) return Editing();
+    if (t == 910 || t == menu::StudySharing) return GeneSharingStudy();
+    if (t == 920 || t == menu::StudyInbreeding) return InbreedingStudyCommand();
     if (t == 781 || t == 782) return CutMarkerClick(t);
     if (t == 778 || t == 779) return PairFrameClick();
     if (IsTourButton(t) && !answerWindowOpen) return TourButton(t);
@@ -452,14 +453,16 @@ void RunCommand(std::int32_t t, std::int32_t w) {
     if (t == 675 || t == 653) return ShowCoefficientWindowAgain();
     if (t == 676) return ShowComputedAnswers();
     if (t == 777) return IndividualFrameClick();
-    if (t == 170) return UndoLastStep();
-    if (t == 133) return ChooseColours();
-    if (t == 171) return CutSelection();
-    if (t == 149) return ToggleHaploDiploidy();
-    if (t == 161) return ShowProgramDescription();
-    if (t == 162 || t == 163 || t == 165) return ShowModeInformation(t - 161);
-    if (t == 166) return ShowRepresentingPedigrees();
-    if (t == 167) return RunHomozygosityTutorial();
+    if (t == menu::Undo) return UndoLastStep();
+    if (t == menu::Colour) return ChooseColours();
+    if (t == menu::Cut) return CutSelection();
+    if (t == menu::HaploDiploidy) return ToggleHaploDiploidy();
+    if (t == menu::ProgramDescription) return ShowProgramDescription();
+    if (t == menu::SimulationModeInfo || t == menu::CalculationModeInfo ||
+        t == menu::MeasuringInbreeding)
+        return ShowModeInformation(t - menu::ProgramDescription);
+    if (t == menu::RepresentingPedigrees) return ShowRepresentingPedigrees();
+    if (t == menu::IdentityAndHomozygosity) return RunHomozygosityTutorial();
     OtherCommand();
 }
 
