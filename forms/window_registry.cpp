@@ -61,7 +61,7 @@ void RegisterWindowDefinitions() {
 }
 
 TForm* CreateMainWindow() {
-    ToolboxProgram.MainWindowId = 753;
+    ToolboxProgram.MainWindowId = win::Main;
     return BuildWindow(W753Definition());
 }
 
