@@ -1,5 +1,5 @@
-// Inbreeding terms of whole pedigrees, beside the reference kinship recursion on the same
-// pedigrees.
+// Inbreeding terms of whole pedigrees, and the pair studies of every pair besides, beside the
+// reference kinship recursion on the same pedigrees.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "studies/coefficient_terms.h"
+#include "studies/pathway_finder.h"
 #include "tests/studies/kinship_reference.h"
 #include "tests/studies/pedigree_fixture.h"
 
@@ -54,6 +55,37 @@ void ReferenceRecursion(benchmark::State& state, PedigreeData pedigree) {
     }
 }
 
+// What the program works out for every pair: the rows of all individuals, then the finder and
+// the pair terms of each pair, as each pair study does at its start.
+void PairStudies(benchmark::State& state, PedigreeData pedigree) {
+    auto r = std::make_unique<Records>();
+    r->Pedigree = pedigree;
+    const int n = pedigree.IndividualCount;
+    for (auto _ : state) {
+        ComputeInbreedingTerms(r->Pedigree, r->Study, r->Pathways, r->Terms, false);
+        r->Study.StudyIsInbreeding = 0;
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b) {
+                r->Study.PairFirst = a;
+                r->Study.PairSecond = b;
+                FindAncestorLines(r->Pedigree, r->Study, r->Pathways);
+                FindDescentPathways(r->Pedigree, r->Study, r->Pathways);
+                ComputePairTerms(r->Pedigree, r->Pathways, r->Terms, false);
+                benchmark::DoNotOptimize(r->Terms.PairTerms);
+            }
+    }
+}
+
+void ReferencePairs(benchmark::State& state, PedigreeData pedigree) {
+    const int n = pedigree.IndividualCount;
+    for (auto _ : state) {
+        KinshipReference reference(pedigree);
+        for (int x = 1; x <= n; ++x) benchmark::DoNotOptimize(reference.Inbreeding(x));
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b) benchmark::DoNotOptimize(reference.Coancestry(a, b));
+    }
+}
+
 // The console report, then for each pedigree the time of the terms over the
 // time of the reference recursion.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -69,11 +101,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-16s %14s\n", "pedigree", "terms/reference");
+        std::printf("\n%-16s %16s %16s\n", "pedigree", "terms/reference", "pairs/reference");
         for (auto& [pedigree, times] : times_) {
-            if (times.count("InbreedingTerms") && times.count("ReferenceRecursion"))
-                std::printf("%-16s %14.2f\n", pedigree.c_str(),
-                            times["InbreedingTerms"] / times["ReferenceRecursion"]);
+            auto ratio = [&times](const char* program, const char* reference) {
+                return times.count(program) && times.count(reference)
+                           ? times[program] / times[reference]
+                           : 0.0;
+            };
+            std::printf("%-16s %16.2f %16.2f\n", pedigree.c_str(),
+                        ratio("InbreedingTerms", "ReferenceRecursion"),
+                        ratio("PairStudies", "ReferencePairs"));
         }
     }
 
@@ -89,6 +126,10 @@ int main(int argc, char** argv) {
                                      InbreedingTerms, pedigree);
         benchmark::RegisterBenchmark((std::string("ReferenceRecursion/") + name).c_str(),
                                      ReferenceRecursion, pedigree);
+        benchmark::RegisterBenchmark((std::string("PairStudies/") + name).c_str(), PairStudies,
+                                     pedigree);
+        benchmark::RegisterBenchmark((std::string("ReferencePairs/") + name).c_str(),
+                                     ReferencePairs, pedigree);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
