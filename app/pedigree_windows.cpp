@@ -31,22 +31,6 @@ namespace {
 constexpr std::int32_t HelpButton = 900, SharingButton = 910, InbreedingButton = 920,
                        EditButton = 930;
 
-// Menu items of the main window.
-enum MenuItemTag : std::int32_t {
-    NewPedigreeItem = 132,
-    ColourItem = 133,
-    SaveItem = 134,
-    CalculationItem = 138,
-    SimulationItem = 139,
-    MultipleChromosomesItem = 141,
-    SingleChromosomeItem = 142,
-    SharingItem = 143,
-    InbreedingItem = 144,
-    EditItem = 148,
-    HaploDiploidyItem = 149,
-    NewSimulationItem = 150,
-};
-
 constexpr std::int32_t HelpDelayTicks = 30;
 constexpr std::int32_t AddFemaleTool = 1, AdjustTool = 4;
 
@@ -67,12 +51,12 @@ void WaitThenShowHelp(byte& pending) {
 void SetFileMenuForMode() {
     const bool simulation = SharedData.App.SimulationMode;
     const bool modeSwitchAllowed = !SharedData.Pedigree.SelfingPedigree;
-    EnableMenuItem(SaveItem, false);
-    CheckMenuItem(SimulationItem, simulation);
-    CheckMenuItem(CalculationItem, !simulation);
-    EnableMenuItem(CalculationItem, modeSwitchAllowed);
-    EnableMenuItem(SimulationItem, modeSwitchAllowed);
-    EnableMenuItem(ColourItem, simulation);
+    EnableMenuItem(menu::SavePedigree, false);
+    CheckMenuItem(menu::SimulationMode, simulation);
+    CheckMenuItem(menu::CalculationMode, !simulation);
+    EnableMenuItem(menu::CalculationMode, modeSwitchAllowed);
+    EnableMenuItem(menu::SimulationMode, modeSwitchAllowed);
+    EnableMenuItem(menu::Colour, simulation);
     SetModeMenus();
     ShowMainItem(HelpButton);
     HideMainItem(SharingButton);
@@ -82,12 +66,12 @@ void SetFileMenuForMode() {
 void SetSimulationMenus() {
     SimulationState& sim = SharedData.Simulation;
     SharedData.Pedigree.StudyMenusHeld = 1;
-    CheckMenuItem(MultipleChromosomesItem, sim.MultipleChromosomes);
-    CheckMenuItem(SingleChromosomeItem, !sim.MultipleChromosomes);
-    for (std::int32_t tag :
-         {EditItem, SharingItem, InbreedingItem, NewPedigreeItem, NewSimulationItem})
+    CheckMenuItem(menu::MultipleChromosomes, sim.MultipleChromosomes);
+    CheckMenuItem(menu::SingleChromosome, !sim.MultipleChromosomes);
+    for (std::int32_t tag : {menu::EditPedigree, menu::StudySharing, menu::StudyInbreeding,
+                             menu::NewPedigree, menu::NewSimulation})
         EnableMenuItem(tag, false);
-    EnableMenuItem(HaploDiploidyItem, !SharedData.Pedigree.SelfingPedigree);
+    EnableMenuItem(menu::HaploDiploidy, !SharedData.Pedigree.SelfingPedigree);
     WaitThenShowHelp(SharedData.App.SimulationHelpPending);
 }
 
@@ -109,8 +93,8 @@ void SetCalculationButtons() {
         return;
     }
     const bool studiable = StudiesPossible(status);
-    EnableMenuItem(SharingItem, studiable);
-    EnableMenuItem(InbreedingItem, studiable);
+    EnableMenuItem(menu::StudySharing, studiable);
+    EnableMenuItem(menu::StudyInbreeding, studiable);
     if (!studiable) return;
     ShowMainItem(SharingButton);
     ShowMainItem(InbreedingButton);
