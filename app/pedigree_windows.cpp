@@ -151,7 +151,7 @@ void ClearPedigree() {
         SharedData.Simulation.SetPresent[i] = {};
         ped.IndividualSex[i] = NoSex;
     }
-    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(400 + i);
+    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(LetterItemBase + i);
     if (SharedData.Editor.EditingPedigree) {
         SharedData.Editor.EditingPedigree = 0;
         ToolboxCall(tbHideWindow, win::ToolPalette);

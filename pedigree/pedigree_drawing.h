@@ -13,6 +13,7 @@ namespace tvl {
 constexpr std::int32_t SymbolItemBase = 320;  // individual i is item 320 + i
 constexpr std::int32_t DrawingAreaItem = 850;
 constexpr std::int32_t ThumbnailItem = 240;
+constexpr std::int32_t LetterItemBase = 400;  // the letter of reading rank r is item 400 + r
 
 // Styles of DrawDescentLine.
 enum DescentLineStyle : std::int32_t {

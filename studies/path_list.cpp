@@ -24,7 +24,6 @@ namespace {
 constexpr std::int32_t kRows = 30;
 constexpr std::int32_t kHeaderLabel = 40, kPathLabelBase = 40, kMarkBase = 100;
 constexpr std::int32_t kExplainButton = 631;
-constexpr std::int32_t kFirstLetter = 400;  // letter label of reading rank r: 400 + r
 // Room right of the letters: a study frame stands 5 pixels round its letter, then a gap.
 constexpr std::int32_t kClearance = 9;
 constexpr std::int32_t kPromptLabel = 50;
@@ -71,7 +70,7 @@ std::int32_t PedigreeRight() {
     for (int i = 1; i <= ped.IndividualCount && i <= MaxIndividuals; ++i) {
         right = std::max(right, ped.IndividualBox[i].right);
         ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0,
-                    kFirstLetter + ped.ReadingRank[i]);
+                    LetterItemBase + ped.ReadingRank[i]);
         if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible)
             right = std::max(right, ToolboxGlobals.ItemRect.right);
     }

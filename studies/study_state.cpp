@@ -28,7 +28,6 @@ namespace {
 constexpr std::int32_t kIndividualMarker = 777;
 constexpr std::int32_t kFirstMarker = 778;
 constexpr std::int32_t kSecondMarker = 779;
-constexpr std::int32_t kFirstLetter = 400;  // letter label of reading rank r: 400 + r
 
 PedigreeData& Ped() {
     return SharedData.Pedigree;
@@ -102,7 +101,7 @@ bool SomeoneInbred() {
 // The right edge of the letter beside individual i while it is shown (a calculation study),
 // else 0: a marker takes the letter in, so that its frame does not cross it.
 std::int32_t ShownLetterRight(std::int32_t i) {
-    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, kFirstLetter + Ped().ReadingRank[i]);
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, LetterItemBase + Ped().ReadingRank[i]);
     if (ToolboxGlobals.ItemIndex == 0 || !ToolboxGlobals.ItemVisible) return 0;
     return ToolboxGlobals.ItemRect.right + 1;
 }
