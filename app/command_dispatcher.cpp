@@ -139,10 +139,12 @@ void ToSimulation() {
     CheckMenuItem(menu::SimulationMode, true);
     CheckMenuItem(menu::CalculationMode, false);
     EnableMenuItem(menu::Colour, true);
-    for (int tag : {132, 134, 148}) EnableMenuItem(tag, false);
+    for (int tag : {menu::NewPedigree, menu::SavePedigree, menu::EditPedigree})
+        EnableMenuItem(tag, false);
     // The menus of a pedigree set up for simulation: no study before the genotypes are complete.
     SharedData.Pedigree.StudyMenusHeld = 1;
-    for (int tag : {143, 144, 150}) EnableMenuItem(tag, false);
+    for (int tag : {menu::StudySharing, menu::StudyInbreeding, menu::NewSimulation})
+        EnableMenuItem(tag, false);
     EnableMenuItem(menu::HaploDiploidy, SharedData.Pedigree.SelfingPedigree == 0);
     ForgetTransfers();
     LeaveEditor();
@@ -209,7 +211,8 @@ void NewSimulation() {
     ShowPedigreeForMode();
     SharedData.Pedigree.PedigreeEdited = 0;
     ShowCommandButtons(false);
-    for (int tag : {143, 144, 150}) EnableMenuItem(tag, false);
+    for (int tag : {menu::StudySharing, menu::StudyInbreeding, menu::NewSimulation})
+        EnableMenuItem(tag, false);
 }
 
 // ---- clicks on individuals and their frames ----

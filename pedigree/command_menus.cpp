@@ -21,7 +21,10 @@ bool InSimulation() {
 // ---- command menu items ----
 
 void DisableCommandMenus() {
-    for (int tag : {131, 132, 133, 134, 138, 139, 143, 144, 146, 148, 149, 150})
+    for (int tag :
+         {menu::GetPedigree, menu::NewPedigree, menu::Colour, menu::SavePedigree,
+          menu::CalculationMode, menu::SimulationMode, menu::StudySharing, menu::StudyInbreeding,
+          menu::Guide, menu::EditPedigree, menu::HaploDiploidy, menu::NewSimulation})
         EnableMenuItem(tag, false);
     if (InSimulation()) {
         EnableMenuItem(menu::MultipleChromosomes, false);
@@ -33,7 +36,9 @@ void EnableCommandMenus() {
     const PedigreeData& ped = SharedData.Pedigree;
     EnableMenuItem(menu::GetPedigree, true);
     if (InSimulation()) {
-        for (int tag : {133, 141, 142, 150}) EnableMenuItem(tag, true);
+        for (int tag :
+             {menu::Colour, menu::MultipleChromosomes, menu::SingleChromosome, menu::NewSimulation})
+            EnableMenuItem(tag, true);
     } else {
         EnableMenuItem(menu::NewPedigree, true);
         EnableMenuItem(menu::EditPedigree, true);
