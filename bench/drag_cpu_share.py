@@ -10,6 +10,7 @@ so that each run of one has a run of the other beside it on a busy machine.
 Scenarios: move (editor, its first tool Adjust, bottom individual of the sib-mating pedigree), line
 (editor, line tool), trace (gene-sharing study, pressing on a relative), sweep (tracing that
 draws a step and takes it back), item (the term table of the identity-by-descent tutorial),
+gamete (a founder's gamete in simulation mode, first-cousin pedigree),
 hold (button held without moving) and idle (no input). There is no window manager, so
 every window opens at the top left of the screen.
 """
@@ -24,8 +25,13 @@ TICKS = os.sysconf("SC_CLK_TCK")
 STEP_S = 0.016
 DRAG_S = 10.0
 
+# Start-up into calculation mode with the sib-mating pedigree.
 START = [("wait", "Welcome"), ("click", 495, 303), ("click", 90, 385),
          ("click", 50, 181), ("click", 360, 174)]
+# Start-up into simulation mode with the first-cousin pedigree, the founders' genotypes given.
+SIMULATION = [("wait", "Welcome"), ("click", 495, 303), ("click", 539, 385),
+              ("click", 50, 164), ("click", 360, 174), ("click", 395, 270),
+              ("click", 403, 73), ("click", 600, 73), ("click", 206, 193), ("click", 797, 193)]
 SETUP = {
     "move": [("click", 706, 677)],
     "line": [("click", 706, 677), ("raise", "Pedigree template"), ("click", 26, 64)],
@@ -33,10 +39,11 @@ SETUP = {
     "sweep": [("click", 147, 677), ("click", 378, 217), ("click", 273, 117), ("click", 375, 117)],
     "item": [("click", 163, 8), ("click", 220, 170), ("click", 519, 376), ("click", 519, 376)],
     "hold": [("click", 147, 677), ("click", 378, 217), ("click", 273, 117), ("click", 375, 117)],
+    "gamete": [],
     "idle": [],
 }
 PRESS = {"move": (324, 393), "line": (273, 324), "trace": (273, 117), "sweep": (273, 117),
-         "item": (341, 318), "hold": (273, 117), "idle": None}
+         "item": (341, 318), "hold": (273, 117), "gamete": (403, 73), "idle": None}
 
 
 def xdo(display, *args):
@@ -72,7 +79,7 @@ def one_run(binary, scenario, display, shot=None):
     program = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        for step in START + SETUP[scenario]:
+        for step in (SIMULATION if scenario == "gamete" else START) + SETUP[scenario]:
             if step[0] == "raise":
                 subprocess.run(["xdotool", "search", "--onlyvisible", "--name", step[1],
                                 "windowraise"], env=env, stdout=subprocess.DEVNULL,

@@ -1,5 +1,6 @@
 // Benchmark of drag steps together with the repaint each step causes, on the main window with
-// a stored pedigree drawn: the item drag, the editor's move and line drags and pathway tracing.
+// a stored pedigree drawn: the item drag, the editor's move and line drags, pathway tracing and
+// the gamete drag of simulation mode.
 // The real loops run on a scripted pointer that moves at every read; the time from the first
 // move to the release is divided by the moves made.
 #include <benchmark/benchmark.h>
@@ -10,8 +11,10 @@
 
 #include "app/command_dispatcher.h"
 #include "app/init_shared_data.h"
+#include "app/pedigree_windows.h"
 #include "classlib/application.h"
 #include "classlib/form.h"
+#include "classlib/input_simulation.h"
 #include "classlib/seams.h"
 #include "forms/window_registry.h"
 #include "pedigree/pedigree_drawing.h"
@@ -20,6 +23,7 @@
 #include "state/shared_data.h"
 #include "toolbox/events.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/random.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 
@@ -104,7 +108,9 @@ class Program {
         InitSharedData();
         InstallCommandDispatcher();
         // The coancestry question on a pair with many pathways goes on to the study.
-        TestSeams().modalResponder = [](TForm& form) { return form.tag() == 335 ? mrCancel : mrOk; };
+        TestSeams().modalResponder = [](TForm& form) {
+            return form.tag() == 335 ? mrCancel : mrOk;
+        };
         TestSeams().exitHook = [](int) {};
         TestSeams().alertSink = [](AlertKind, const std::string&) {};
         for (int tag = 322; tag <= 360; ++tag) {
@@ -196,10 +202,36 @@ void Tracing(benchmark::State& state) {
     p.command(910, 753);  // the study ends
 }
 
+// A founder's gamete carried about above the pedigree and brought back, in simulation mode
+// with the founders' genotypes given.
+void GameteDrag(benchmark::State& state) {
+    Program& p = Program::instance();
+    SharedData.App.SimulationMode = 1;
+    SharedData.Study.TourOffered = 1;
+    SeedRandom(1);
+    SharedData.App.ChooserChoice = 1;
+    SharedData.App.ProceedFlag = 1;
+    SetUpPedigree(false);
+    const auto at = [&p](int i) { return p.centre(i); };
+    for (int i = 1; i <= SharedData.Pedigree.IndividualCount; ++i)
+        if (SharedData.Pedigree.IndividualParents[i][1] == 0) SendClick(*p.main, at(i));
+    const int parent = 1;
+    const auto wander = [](int move) { return QPoint(move % 50, -(move % 30)); };
+    for (auto _ : state) {
+        const double ns = p.drag(at(parent), wander, 2, [&] {
+            SendMouse(*p.main, MouseAction::Press, at(parent));
+            SendMouse(*p.main, MouseAction::Release, at(parent));
+        });
+        Report(state, ns);
+    }
+    SharedData.App.SimulationMode = 0;
+}
+
 BENCHMARK(ItemDrag)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EditorMove)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EditorLine)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tracing)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameteDrag)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tvl

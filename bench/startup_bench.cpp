@@ -26,7 +26,8 @@ double RunOnce(const QString& path, const QProcessEnvironment& environment) {
 
 void StartupToWelcome(benchmark::State& state) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains("QT_QPA_PLATFORM")) environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!environment.contains("QT_QPA_PLATFORM"))
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
     std::vector<double> ratios;
     for (auto _ : state) {
         const bool probeFirst = ratios.size() % 2 == 0;

@@ -366,7 +366,8 @@ QRegion TForm::belowOverlay(const QRegion& region) const {
 void TForm::paintOverlay(QPainter& painter, const QRegion& region) const {
     overlayPending_ = QRect();
     if (overlay_.isNull() || overlayUsed_.isEmpty()) return;
-    for (const QRect& part : region & overlayUsed_) painter.drawImage(part.topLeft(), overlay_, part);
+    for (const QRect& part : region& overlayUsed_)
+        painter.drawImage(part.topLeft(), overlay_, part);
 }
 
 QImage TForm::grabClient() {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QBrush>
-#include <QImage>
 #include <QFont>
+#include <QImage>
 #include <QPen>
 #include <memory>
 

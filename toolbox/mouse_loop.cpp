@@ -72,10 +72,9 @@ Rect MainClientArea() {
 // ---- drawing over the main window ----
 
 void SketchLine(Point from, Point to, std::int32_t penWidth, bool black) {
-    SketchOnWindow(QRect(QPoint(from.h, from.v), QPoint(to.h, to.v)), penWidth, black,
-                   [&](QPainter& painter) {
-        painter.drawLine(QPoint(from.h, from.v), QPoint(to.h, to.v));
-    });
+    SketchOnWindow(
+        QRect(QPoint(from.h, from.v), QPoint(to.h, to.v)), penWidth, black,
+        [&](QPainter& painter) { painter.drawLine(QPoint(from.h, from.v), QPoint(to.h, to.v)); });
 }
 
 void SketchFrame(const Rect& r, bool oval, std::int32_t penWidth, bool black) {

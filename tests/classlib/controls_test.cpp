@@ -1,5 +1,7 @@
 // Controls: stacking and hit-testing of windowless controls, own flags, paint boxes, menus.
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include "classlib/fonts.h"
 #include "classlib/graphic_controls.h"
@@ -9,11 +11,6 @@
 #include "classlib/windowed_controls.h"
 #include "classlib_fixture.h"
 #include "shown_pixels.h"
-
-#include <QPaintEvent>
-#include <QPainter>
-#include <QPushButton>
-
 
 namespace tvl {
 namespace {
@@ -228,8 +225,7 @@ TEST_F(ControlsTest, LabelTextStandsWhereThePainterLaysItOut) {
     const Case cases[] = {
         {"Pathways through A", TextAlignment::Left, false, 0, {}},
         {"Two lines\nof text", TextAlignment::Right, false, 0, {}},
-        {"A caption long enough to wrap onto three lines here", TextAlignment::Left, true, 120,
-         {}},
+        {"A caption long enough to wrap onto three lines here", TextAlignment::Left, true, 120, {}},
         {"Centred and wrapped over lines", TextAlignment::Center, true, 90, {"Arial", 16, true}},
         {"Right and wrapped over lines", TextAlignment::Right, true, 90, {"System", 15, false}},
     };
@@ -254,7 +250,8 @@ TEST_F(ControlsTest, LabelTextStandsWhereThePainterLaysItOut) {
             const int align = c.alignment == TextAlignment::Right    ? Qt::AlignRight
                               : c.alignment == TextAlignment::Center ? Qt::AlignHCenter
                                                                      : Qt::AlignLeft;
-            painter.drawText(label->bounds(), Qt::AlignTop | align | (c.wrap ? Qt::TextWordWrap : 0),
+            painter.drawText(label->bounds(),
+                             Qt::AlignTop | align | (c.wrap ? Qt::TextWordWrap : 0),
                              QString::fromUtf8(c.caption));
         }
         EXPECT_EQ(test::ShownClient(*form), expected) << c.caption;
