@@ -1,6 +1,6 @@
 // The editor's drags leave no trace: at every step and once the button is up the window shows
-// what a full repaint of it would show, and a drag that changes nothing leaves the picture as
-// it was.
+// what painting it afresh from its controls and overlay gives, and a drag that changes
+// nothing leaves the picture as it was.
 #include "editor_fixture.h"
 #include "tests/classlib/shown_pixels.h"
 
@@ -31,7 +31,7 @@ class EditorTraceTest : public EditorTest {
         onPointer = nullptr;
         EditorTest::TearDown();
     }
-    // What the window shows, after checking that it is what a full repaint would show.
+    // What the window shows, after checking that it is what painting it afresh gives.
     QImage ShownAndWhole() {
         const QImage shown = ShownClient(*main);
         EXPECT_EQ(shown, main->grabClient());

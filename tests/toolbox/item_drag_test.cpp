@@ -165,8 +165,8 @@ TEST_F(ItemDragTest, WindowChangesOutsideTheSpriteShowDuringTheDrag) {
     EXPECT_EQ(during.pixel(215, 205), qRgb(0, 0, 0));
 }
 
-// At every step the window shows what a full repaint of it would show, and once the item is
-// back at its place the picture is as it was before the drag.
+// At every step the window shows what painting it afresh gives, and once the item is back
+// at its place the picture is as it was before the drag.
 TEST_F(ItemDragTest, DragAcrossTheWindowLeavesNoTrace) {
     for (int tag : {61, 62, 63}) {
         ToolboxCall(tbGetItem, 373, 0, 0, tag);
