@@ -1,12 +1,12 @@
 // DoCommand: the ordered tests of a command and the sequences that they run.
 #include "app/command_dispatcher.h"
 
-#include "app/command_menus.h"
+#include "app/information_windows.h"
 #include "app/main_window.h"
+#include "app/modes_help.h"
 #include "app/pedigree_windows.h"
-#include "app/shared_data.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/cut_undo.h"
-#include "pedigree/modes_help.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
@@ -14,6 +14,8 @@
 #include "pedigree/pedigree_notices.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/pedigree_setup.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/coefficient_entry.h"
 #include "studies/colour_window.h"
@@ -28,6 +30,7 @@
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
+#include "toolbox/window_ids.h"
 #include "tutorials/homozygosity_tutorial.h"
 #include "tutorials/sharing_tutorial.h"
 
@@ -42,7 +45,7 @@ bool Cancelled() {
 // ---- sequences shared by several commands ----
 
 void LeaveEditor() {
-    if (SharedData.Editor.EditingPedigree) ToolboxCall(tbHideWindow, 211);
+    if (SharedData.Editor.EditingPedigree) ToolboxCall(tbHideWindow, win::ToolPalette);
     SharedData.Editor.EditingPedigree = 0;
 }
 
@@ -60,13 +63,13 @@ void ClearGeneSets() {
 }
 
 void HidePathList() {
-    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, 220);
+    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, win::PathList);
 }
 
 // Transfers of the chromosome sets shown so far can no longer be taken back.
 void ForgetTransfers() {
     SharedData.Simulation.TransferCount = 0;
-    EnableMenuItem(170, false);
+    EnableMenuItem(menu::Undo, false);
 }
 
 void ClearHintedRows() {
@@ -91,7 +94,7 @@ std::int32_t RunModalWindow(std::int32_t window, Fill fill) {
 // ---- File and Information commands ----
 
 void ShowAbout() {
-    if (RunModalWindow(200, [] {}) == 900) ShowProgramDescription();
+    if (RunModalWindow(win::About, [] {}) == 900) ShowProgramDescription();
 }
 
 void SavePedigree() {
@@ -129,14 +132,16 @@ void ToSimulation() {
     EndRunningStudy();
     CancelPendingCut();
     HidePathList();
-    CheckMenuItem(139, true);
-    CheckMenuItem(138, false);
-    EnableMenuItem(133, true);
-    for (int tag : {132, 134, 148}) EnableMenuItem(tag, false);
+    CheckMenuItem(menu::SimulationMode, true);
+    CheckMenuItem(menu::CalculationMode, false);
+    EnableMenuItem(menu::Colour, true);
+    for (int tag : {menu::NewPedigree, menu::SavePedigree, menu::EditPedigree})
+        EnableMenuItem(tag, false);
     // The menus of a pedigree set up for simulation: no study before the genotypes are complete.
     SharedData.Pedigree.StudyMenusHeld = 1;
-    for (int tag : {143, 144, 150}) EnableMenuItem(tag, false);
-    EnableMenuItem(149, SharedData.Pedigree.SelfingPedigree == 0);
+    for (int tag : {menu::StudySharing, menu::StudyInbreeding, menu::NewSimulation})
+        EnableMenuItem(tag, false);
+    EnableMenuItem(menu::HaploDiploidy, SharedData.Pedigree.SelfingPedigree == 0);
     ForgetTransfers();
     LeaveEditor();
     HideLetters();
@@ -158,11 +163,11 @@ void ToCalculation() {
     ClearGeneSets();
     HidePathList();
     ForgetTransfers();
-    EnableMenuItem(133, false);
-    CheckMenuItem(138, true);
-    CheckMenuItem(139, false);
-    EnableMenuItem(132, true);
-    EnableMenuItem(148, true);
+    EnableMenuItem(menu::Colour, false);
+    CheckMenuItem(menu::CalculationMode, true);
+    CheckMenuItem(menu::SimulationMode, false);
+    EnableMenuItem(menu::NewPedigree, true);
+    EnableMenuItem(menu::EditPedigree, true);
     ClearDrawingArea();
     HideMainItem(ThumbnailItem);
     LeaveEditor();
@@ -176,15 +181,15 @@ void ToCalculation() {
     // The pedigree stays unsaved when it was: Save comes back for it.
     ped.PedigreeEdited = 0;
     if (ped.PedigreeChanged == 1 && (ped.PedigreeStatus == 2 || ped.PedigreeStatus == 3))
-        EnableMenuItem(134, true);
+        EnableMenuItem(menu::SavePedigree, true);
     const bool studies = StudiesPossible(SharedData.Pedigree.PedigreeStatus);
     for (int tag : {910, 920})
         if (studies) ShowMainItem(tag);
     ShowMainItem(930);
     SpreadMainButtons(4);
     SetModeMenus();
-    EnableMenuItem(143, studies);
-    EnableMenuItem(144, studies);
+    EnableMenuItem(menu::StudySharing, studies);
+    EnableMenuItem(menu::StudyInbreeding, studies);
 }
 
 void NewSimulation() {
@@ -202,7 +207,8 @@ void NewSimulation() {
     ShowPedigreeForMode();
     SharedData.Pedigree.PedigreeEdited = 0;
     ShowCommandButtons(false);
-    for (int tag : {143, 144, 150}) EnableMenuItem(tag, false);
+    for (int tag : {menu::StudySharing, menu::StudyInbreeding, menu::NewSimulation})
+        EnableMenuItem(tag, false);
 }
 
 // ---- clicks on individuals and their frames ----
@@ -250,7 +256,7 @@ void CutMarkerClick(std::int32_t t) {
     if (editor.CutSelectionSecond == 0) {
         ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 781);
         editor.CutSelectionFirst = 0;
-        EnableMenuItem(171, false);
+        EnableMenuItem(menu::Cut, false);
     } else {
         DeselectIndividual(t == 781 ? editor.CutSelectionFirst : editor.CutSelectionSecond);
     }
@@ -259,7 +265,8 @@ void CutMarkerClick(std::int32_t t) {
 // ---- the editor ----
 
 void AskAboutUnlinkedPedigree() {
-    const std::int32_t hit = RunModalWindow(225, [] { SetItemText(225, 40, 225); });
+    const std::int32_t hit =
+        RunModalWindow(win::UnlinkedPedigree, [] { SetItemText(win::UnlinkedPedigree, 40, 225); });
     if (hit == 1000) {
         EnterEditMode(3);
         return;
@@ -271,12 +278,12 @@ void AskAboutUnlinkedPedigree() {
 
 void FinishEditing() {
     PedigreeData& ped = SharedData.Pedigree;
-    ToolboxCall(tbHideWindow, 211);
+    ToolboxCall(tbHideWindow, win::ToolPalette);
     SharedData.Editor.EditingPedigree = 0;
     CancelPendingCut();
     // The editor's steps are taken back only inside the editor.
-    EnableMenuItem(170, false);
-    CaptionMenuItem(148, 201, 19);
+    EnableMenuItem(menu::Undo, false);
+    CaptionMenuItem(menu::EditPedigree, 201, 19);
     SetItemIndString(201, 19, ToolboxProgram.MainWindowId, 930);
     AnalysePedigree();
     EnableCommandMenus();
@@ -296,8 +303,8 @@ void FinishEditing() {
         case 3:
             ShowMainItem(910);
             ShowMainItem(920);
-            EnableMenuItem(143, true);
-            EnableMenuItem(144, true);
+            EnableMenuItem(menu::StudySharing, true);
+            EnableMenuItem(menu::StudyInbreeding, true);
             if (ped.GenerationsConsistent) {
                 LayOutGenerations(ped.AlternateBox, ThumbnailLayout);
                 DrawPedigreeThumbnail();
@@ -329,10 +336,10 @@ void OtherCommand() {
 // ---- starting and finishing studies ----
 
 void ShowSharingIntroduction() {
-    const std::int32_t hit = RunModalWindow(400, [] {
-        SetItemText(400, 40, 400);
-        SetItemIndString(301, 11, 400, 41);
-        SetItemIndString(201, 25, 400, 744);
+    const std::int32_t hit = RunModalWindow(win::SharingIntroduction, [] {
+        SetItemText(win::SharingIntroduction, 40, 400);
+        SetItemIndString(301, 11, win::SharingIntroduction, 41);
+        SetItemIndString(201, 25, win::SharingIntroduction, 744);
     });
     SharedData.Study.IntroShownCount += 1;
     if (hit == 744) {
@@ -347,8 +354,8 @@ void GeneSharingStudy() {
     if (starting) {
         ClearPathwayTables();
         DisableCommandMenus();
-        CaptionMenuItem(143, 201, 2);
-        EnableMenuItem(143, true);
+        CaptionMenuItem(menu::StudySharing, 201, 2);
+        EnableMenuItem(menu::StudySharing, true);
         SharedData.Study.StudyIsInbreeding = 0;
         SetItemIndString(201, 2, ToolboxProgram.MainWindowId, 910);
         HideMainItem(920);
@@ -365,8 +372,8 @@ void InbreedingStudyCommand() {
     if (starting) {
         ClearPathwayTables();
         DisableCommandMenus();
-        CaptionMenuItem(144, 201, 4);
-        EnableMenuItem(144, true);
+        CaptionMenuItem(menu::StudyInbreeding, 201, 4);
+        EnableMenuItem(menu::StudyInbreeding, true);
         SharedData.Study.StudyIsInbreeding = 1;
     }
     InbreedingStudy(0);
@@ -397,35 +404,36 @@ void CheckAnswer() {
 // The first row whose test holds runs; t is the command's Tag, w its window or menu group.
 void RunCommand(std::int32_t t, std::int32_t w) {
     const bool answerWindowOpen = SharedData.Study.AnswerWindowOpen == 1;
-    if (t == 101 && w == 108) return ShowAbout();
-    if (t == -106) return QuitProgram();
-    if (t == 134) return SavePedigree();
-    if (t == 131) return SetUpPedigree(true);
-    if (t == 146) {
+    if (t == menu::About && w == menu::InformationMenu) return ShowAbout();
+    if (t == menu::Exit) return QuitProgram();
+    if (t == menu::SavePedigree) return SavePedigree();
+    if (t == menu::GetPedigree) return SetUpPedigree(true);
+    if (t == menu::Guide) {
         if (!GenotypesIncomplete()) StartRelationshipTour();
         return;
     }
-    if (t == 141 || t == 142) return SetChromosomeModel(true);
-    if (t == 164) {
+    if (t == menu::MultipleChromosomes || t == menu::SingleChromosome)
+        return SetChromosomeModel(true);
+    if (t == menu::MeasuringSharing) {
         SharedData.Tutorials.TutorialWindowOpen = 0;
         return ShowSharingTutorial(1);
     }
-    if (w == 220) return t == 631 ? ExplainPathList() : SelectListedPathway();
-    if (t == 132) return NewPedigree();
-    if (t == 139 && !InSimulation()) return ToSimulation();
-    if (t == 138 && InSimulation()) return ToCalculation();
-    if (t == 150) return NewSimulation();
+    if (w == win::PathList) return t == 631 ? ExplainPathList() : SelectListedPathway();
+    if (t == menu::NewPedigree) return NewPedigree();
+    if (t == menu::SimulationMode && !InSimulation()) return ToSimulation();
+    if (t == menu::CalculationMode && InSimulation()) return ToCalculation();
+    if (t == menu::NewSimulation) return NewSimulation();
     if (t >= 311 && t <= 318) return SetToolState(t - 310);
     if (t >= 321 && t <= 359) return IndividualClick();
-    if (t == 900 && w == 342) return AnswerHelp();
-    if (t == 970 && w == 342)
+    if (t == 900 && w == win::Answer) return AnswerHelp();
+    if (t == 970 && w == win::Answer)
         return SharedData.Study.AnswerChecked == 1 ? ContinueAfterAnswer() : CheckAnswer();
-    if (t == 972 && w == 342) return CheckAnswer();
-    if (t == 880 && w == 342) return ToggleIdenticals();
+    if (t == 972 && w == win::Answer) return CheckAnswer();
+    if (t == 880 && w == win::Answer) return ToggleIdenticals();
     if (t == 900) return ShowContextHelp();
-    if (t == 930 || t == 148) return Editing();
-    if (t == 910 || t == 143) return GeneSharingStudy();
-    if (t == 920 || t == 144) return InbreedingStudyCommand();
+    if (t == 930 || t == menu::EditPedigree) return Editing();
+    if (t == 910 || t == menu::StudySharing) return GeneSharingStudy();
+    if (t == 920 || t == menu::StudyInbreeding) return InbreedingStudyCommand();
     if (t == 781 || t == 782) return CutMarkerClick(t);
     if (t == 778 || t == 779) return PairFrameClick();
     if (IsTourButton(t) && !answerWindowOpen) return TourButton(t);
@@ -438,20 +446,22 @@ void RunCommand(std::int32_t t, std::int32_t w) {
     }
     if (t == 654) return GoOnToAnotherChoice();
     if (t == 671) return ShowFormulaWindow();
-    if (t == 672) return ToolboxCall(tbShowWindow, 220);
+    if (t == 672) return ToolboxCall(tbShowWindow, win::PathList);
     if (t == 673) return HideCoefficientWindow();
     if (t == 674) return CheckCoefficientSum();
     if (t == 675 || t == 653) return ShowCoefficientWindowAgain();
     if (t == 676) return ShowComputedAnswers();
     if (t == 777) return IndividualFrameClick();
-    if (t == 170) return UndoLastStep();
-    if (t == 133) return ChooseColours();
-    if (t == 171) return CutSelection();
-    if (t == 149) return ToggleHaploDiploidy();
-    if (t == 161) return ShowProgramDescription();
-    if (t == 162 || t == 163 || t == 165) return ShowModeInformation(t - 161);
-    if (t == 166) return ShowRepresentingPedigrees();
-    if (t == 167) return RunHomozygosityTutorial();
+    if (t == menu::Undo) return UndoLastStep();
+    if (t == menu::Colour) return ChooseColours();
+    if (t == menu::Cut) return CutSelection();
+    if (t == menu::HaploDiploidy) return ToggleHaploDiploidy();
+    if (t == menu::ProgramDescription) return ShowProgramDescription();
+    if (t == menu::SimulationModeInfo || t == menu::CalculationModeInfo ||
+        t == menu::MeasuringInbreeding)
+        return ShowModeInformation(t - menu::ProgramDescription);
+    if (t == menu::RepresentingPedigrees) return ShowRepresentingPedigrees();
+    if (t == menu::IdentityAndHomozygosity) return RunHomozygosityTutorial();
     OtherCommand();
 }
 

@@ -2,6 +2,7 @@
 #include "app/init_shared_data.h"
 
 #include "pedigree/help_choice.h"
+#include "state/menu_tags.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_call.h"
@@ -77,8 +78,6 @@ void InitSimulation(SimulationState& sim) {
 
 // ---- main window ----
 
-constexpr std::int32_t UndoMenuItem = 170, CutMenuItem = 171, SaveMenuItem = 134;
-
 void DisableMenuItem(std::int32_t tag) {
     ToolboxCall(tbMenuItem, 0, tag, 2, 0);
 }
@@ -113,10 +112,10 @@ void InitSharedDataValues(SharedDataRecord& data) {
 
 void InitSharedData() {
     InitSharedDataValues(SharedData);
-    DisableMenuItem(UndoMenuItem);
-    DisableMenuItem(CutMenuItem);
+    DisableMenuItem(menu::Undo);
+    DisableMenuItem(menu::Cut);
     HideStartItems();
-    DisableMenuItem(SaveMenuItem);
+    DisableMenuItem(menu::SavePedigree);
     SetItemIndString(201, 1, ToolboxProgram.MainWindowId, 910);  // "Study gene sharing"
     SetItemIndString(201, 3, ToolboxProgram.MainWindowId, 920);  // "Study inbreeding"
 }

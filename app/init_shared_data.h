@@ -1,7 +1,7 @@
 // Start values of the shared store, given once during start-up.
 #pragma once
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 

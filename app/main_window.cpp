@@ -1,10 +1,11 @@
 // The main window's procedures: the command buttons' row, the mode menus and its handlers' work.
 #include "app/main_window.h"
 
-#include "app/command_menus.h"
-#include "app/shared_data.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "toolbox/cursors.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
@@ -12,9 +13,6 @@
 namespace tvl {
 
 namespace {
-
-constexpr std::int32_t kCalculationMenu = 125;
-constexpr std::int32_t kSimulationMenu = 126;
 
 // The k-th of n command buttons: 910, 920, ... and the "?" button 900 last.
 std::int32_t CommandButton(std::int32_t k, std::int32_t n) {
@@ -43,19 +41,19 @@ void SpreadMainButtons(std::int32_t n) {
 
 void SetModeMenus() {
     const bool simulation = SharedData.App.SimulationMode == 1;
-    ShowMenu(simulation ? kCalculationMenu : kSimulationMenu, false);
-    ShowMenu(simulation ? kSimulationMenu : kCalculationMenu, true);
-    CheckMenuItem(143, SharedData.Study.SharingStage > 0);
-    CheckMenuItem(144, SharedData.Study.InbreedingStage > 0);
+    ShowMenu(simulation ? menu::CalculationMenu : menu::SimulationMenu, false);
+    ShowMenu(simulation ? menu::SimulationMenu : menu::CalculationMenu, true);
+    CheckMenuItem(menu::StudySharing, SharedData.Study.SharingStage > 0);
+    CheckMenuItem(menu::StudyInbreeding, SharedData.Study.InbreedingStage > 0);
     if (SharedData.Pedigree.StudyMenusHeld) {
-        EnableMenuItem(143, false);
-        EnableMenuItem(144, false);
+        EnableMenuItem(menu::StudySharing, false);
+        EnableMenuItem(menu::StudyInbreeding, false);
     }
-    EnableMenuItem(146, false);
+    EnableMenuItem(menu::Guide, false);
     if (simulation) {
         const bool multiple = SharedData.Simulation.MultipleChromosomes == 1;
-        CheckMenuItem(141, multiple);
-        CheckMenuItem(142, !multiple);
+        CheckMenuItem(menu::MultipleChromosomes, multiple);
+        CheckMenuItem(menu::SingleChromosome, !multiple);
     }
 }
 

@@ -1,24 +1,28 @@
-// The pedigree set-up on the program's windows, and the showing of a pedigree for the mode.
+// The pedigree set-up on the program's windows, the showing of a pedigree for the mode, and
+// the clearing of the pedigree.
 #include "app/pedigree_windows.h"
 
-#include "app/command_menus.h"
 #include "app/main_window.h"
-#include "app/shared_data.h"
+#include "app/modes_help.h"
 #include "app/startup.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/cut_undo.h"
-#include "pedigree/modes_help.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
 #include "pedigree/pedigree_notices.h"
 #include "pedigree/pedigree_procedures.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/founder_genotypes.h"
+#include "studies/study_state.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -26,22 +30,6 @@ namespace {
 
 constexpr std::int32_t HelpButton = 900, SharingButton = 910, InbreedingButton = 920,
                        EditButton = 930;
-
-// Menu items of the main window.
-enum MenuItemTag : std::int32_t {
-    NewPedigreeItem = 132,
-    ColourItem = 133,
-    SaveItem = 134,
-    CalculationItem = 138,
-    SimulationItem = 139,
-    MultipleChromosomesItem = 141,
-    SingleChromosomeItem = 142,
-    SharingItem = 143,
-    InbreedingItem = 144,
-    EditItem = 148,
-    HaploDiploidyItem = 149,
-    NewSimulationItem = 150,
-};
 
 constexpr std::int32_t HelpDelayTicks = 30;
 constexpr std::int32_t AddFemaleTool = 1, AdjustTool = 4;
@@ -63,12 +51,12 @@ void WaitThenShowHelp(byte& pending) {
 void SetFileMenuForMode() {
     const bool simulation = SharedData.App.SimulationMode;
     const bool modeSwitchAllowed = !SharedData.Pedigree.SelfingPedigree;
-    EnableMenuItem(SaveItem, false);
-    CheckMenuItem(SimulationItem, simulation);
-    CheckMenuItem(CalculationItem, !simulation);
-    EnableMenuItem(CalculationItem, modeSwitchAllowed);
-    EnableMenuItem(SimulationItem, modeSwitchAllowed);
-    EnableMenuItem(ColourItem, simulation);
+    EnableMenuItem(menu::SavePedigree, false);
+    CheckMenuItem(menu::SimulationMode, simulation);
+    CheckMenuItem(menu::CalculationMode, !simulation);
+    EnableMenuItem(menu::CalculationMode, modeSwitchAllowed);
+    EnableMenuItem(menu::SimulationMode, modeSwitchAllowed);
+    EnableMenuItem(menu::Colour, simulation);
     SetModeMenus();
     ShowMainItem(HelpButton);
     HideMainItem(SharingButton);
@@ -78,12 +66,12 @@ void SetFileMenuForMode() {
 void SetSimulationMenus() {
     SimulationState& sim = SharedData.Simulation;
     SharedData.Pedigree.StudyMenusHeld = 1;
-    CheckMenuItem(MultipleChromosomesItem, sim.MultipleChromosomes);
-    CheckMenuItem(SingleChromosomeItem, !sim.MultipleChromosomes);
-    for (std::int32_t tag :
-         {EditItem, SharingItem, InbreedingItem, NewPedigreeItem, NewSimulationItem})
+    CheckMenuItem(menu::MultipleChromosomes, sim.MultipleChromosomes);
+    CheckMenuItem(menu::SingleChromosome, !sim.MultipleChromosomes);
+    for (std::int32_t tag : {menu::EditPedigree, menu::StudySharing, menu::StudyInbreeding,
+                             menu::NewPedigree, menu::NewSimulation})
         EnableMenuItem(tag, false);
-    EnableMenuItem(HaploDiploidyItem, !SharedData.Pedigree.SelfingPedigree);
+    EnableMenuItem(menu::HaploDiploidy, !SharedData.Pedigree.SelfingPedigree);
     WaitThenShowHelp(SharedData.App.SimulationHelpPending);
 }
 
@@ -105,8 +93,8 @@ void SetCalculationButtons() {
         return;
     }
     const bool studiable = StudiesPossible(status);
-    EnableMenuItem(SharingItem, studiable);
-    EnableMenuItem(InbreedingItem, studiable);
+    EnableMenuItem(menu::StudySharing, studiable);
+    EnableMenuItem(menu::StudyInbreeding, studiable);
     if (!studiable) return;
     ShowMainItem(SharingButton);
     ShowMainItem(InbreedingButton);
@@ -144,6 +132,39 @@ std::optional<std::string> ProgramPedigreeWindows::ChooseFileToOpen() {
 void ProgramPedigreeWindows::ShowRefusedFile() {
     ToolboxCall(tbGetIndString, 303, 6);  // "Sorry.  Not a valid pedigree file."
     ToolboxCall(tbStopAlert);
+}
+
+void ClearPedigree() {
+    PedigreeData& ped = SharedData.Pedigree;
+    const std::int32_t count = std::min<std::int32_t>(ped.IndividualCount, MaxIndividuals);
+    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(SymbolItemBase + i);
+    ToolboxCall(tbUpdateWindow);
+    // A running study is ended while the links are still in place, since it redraws them.
+    EndRunningStudy();
+    // No traced pathway of the old pedigree is redrawn later.
+    SharedData.Pathways.CurrentPathLength = 0;
+    SharedData.Pathways.PathRowSelected = 0;
+    for (std::int32_t i = 1; i <= MaxIndividuals; ++i) {
+        ped.offnum[i] = 0;
+        ped.IndividualOffspring[i] = {};
+        ped.IndividualParents[i] = {};
+        SharedData.Simulation.SetPresent[i] = {};
+        ped.IndividualSex[i] = NoSex;
+    }
+    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(LetterItemBase + i);
+    if (SharedData.Editor.EditingPedigree) {
+        SharedData.Editor.EditingPedigree = 0;
+        ToolboxCall(tbHideWindow, win::ToolPalette);
+    }
+    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, win::PathList);
+    EnableMenuItem(menu::Guide, false);
+    ped.IndividualCount = 0;
+    SharedData.Editor.numindivlines = 0;
+    // The chromosome sets are gone, so their transfers can no longer be taken back.
+    SharedData.Simulation.TransferCount = 0;
+    EnableMenuItem(menu::Undo, false);
+    for (std::int32_t tag : {910, 920, 930}) HideMainItem(tag);
+    ClearDrawingArea();
 }
 
 // The old pedigree's picture goes before its fields are replaced; ClearPedigree hides its

@@ -1,4 +1,5 @@
-// The pedigree set-up on the program's windows: SetUpPedigree and ShowPedigreeForMode.
+// The pedigree set-up on the program's windows: SetUpPedigree, ShowPedigreeForMode and the
+// clearing of the pedigree, which ends a running study.
 #pragma once
 
 #include "pedigree/pedigree_setup.h"
@@ -21,6 +22,9 @@ class ProgramPedigreeWindows : public PedigreeSetUpWindows {
 // the pedigree chooser runs first. A cancelled choice keeps the current pedigree with
 // ProceedFlag 0.
 void SetUpPedigree(bool askChoice);
+
+// Empties the pedigree, ends a running study and clears the drawing area.
+void ClearPedigree();
 
 // Lays out and draws the analysed pedigree for the current mode.
 void ShowPedigreeForMode();

@@ -4,12 +4,11 @@
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 namespace {
-
-constexpr std::int32_t kWindow = 260;
 
 // The same family in both pictures: a mother and a father with a daughter and a son, each
 // symbol placed by its centre in the 270 x 200 picture.
@@ -60,7 +59,7 @@ void GeneticalSymbol(Point o, const Member& m) {
 
 // Parents joined by a mating line; the offspring hang from one sibship line below it.
 void DrawConventional() {
-    BeginFormItemPicture(kWindow, ConventionalPictureItem);
+    BeginFormItemPicture(win::RepresentingPedigrees, ConventionalPictureItem);
     const Point o = Origin();
     PenSize(1, 1);
     ConventionalSymbol(o, kMother);
@@ -74,12 +73,12 @@ void DrawConventional() {
         Line(o, child.h, sibship, child.h, child.v - kSymbolHalf);
         ConventionalSymbol(o, child);
     }
-    EndFormItemPicture(kWindow, ConventionalPictureItem, true);
+    EndFormItemPicture(win::RepresentingPedigrees, ConventionalPictureItem, true);
 }
 
 // A line of descent from each parent to each offspring, as on the main window.
 void DrawGenetical() {
-    BeginFormItemPicture(kWindow, GeneticalPictureItem);
+    BeginFormItemPicture(win::RepresentingPedigrees, GeneticalPictureItem);
     const Point o = Origin();
     PenSize(1, 1);
     for (const Member& parent : {kMother, kFather})
@@ -88,7 +87,7 @@ void DrawGenetical() {
     GeneticalSymbol(o, kMother);
     GeneticalSymbol(o, kFather);
     for (const Member& child : kChildren) GeneticalSymbol(o, child);
-    EndFormItemPicture(kWindow, GeneticalPictureItem, true);
+    EndFormItemPicture(win::RepresentingPedigrees, GeneticalPictureItem, true);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "app/command_dispatcher.h"
-#include "app/command_menus.h"
+#include "app/information_windows.h"
 #include "app/init_shared_data.h"
 #include "app/pedigree_windows.h"
-#include "app/shared_data.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/coefficient_terms.h"
 #include "toolbox/item_helpers.h"
@@ -20,23 +21,20 @@
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t MainWindow = 753;
 constexpr std::int32_t MaxUsableWidth = 1024, MaxUsableHeight = 768;
 constexpr std::int32_t LargeFontsResolution = 120;
 
 // Items of the main window.
 constexpr std::int32_t DrawingArea = 850;
 constexpr std::int32_t FirstSymbol = 321, LastSymbol = 360;
-constexpr std::int32_t CalculationMenu = 125, SimulationMenu = 126;
 
-// Windows of the start-up and their buttons.
-constexpr std::int32_t LargeFontsNotice = 798, WelcomeWindow = 240, ModeWindow = 205,
-                       BuiltInWindow = 204, ChooserWindow = 300;
+// Buttons of the start-up windows.
 constexpr std::int32_t OkButton = 1000, CancelButton = 990, BackButton = 980,
                        AboutPedigreesButton = 970, ModeButton = 950;
 constexpr std::int32_t SimulationList = 49, CalculationList = 50;
@@ -66,32 +64,32 @@ void Release(std::int32_t window) {
 
 // Shows the large-fonts notice centred on the screen; "&Close" ends the program.
 void OfferLargeFontsNotice() {
-    OpenHidden(LargeFontsNotice);
-    SetItemText(LargeFontsNotice, 41, 799);
-    ToolboxCall(tbGetWindowInfo, LargeFontsNotice);
+    OpenHidden(win::LargeFonts);
+    SetItemText(win::LargeFonts, 41, 799);
+    ToolboxCall(tbGetWindowInfo, win::LargeFonts);
     const Rect bounds = ToolboxGlobals.ItemRect;
     const std::int32_t left = (ScreenBounds.right - (bounds.right - bounds.left)) / 2;
     const std::int32_t top = (ScreenBounds.bottom - (bounds.bottom - bounds.top)) / 2;
     // Tops of 2 and 3 and lefts of 1 and 2 are placement codes; a notice larger than the
     // screen keeps its corner on it.
-    ToolboxCall(tbMoveWindow, LargeFontsNotice, 0, top > 3 ? top : 4, left > 2 ? left : 3);
-    const std::int32_t hit = RunModal(LargeFontsNotice);
-    Release(LargeFontsNotice);
+    ToolboxCall(tbMoveWindow, win::LargeFonts, 0, top > 3 ? top : 4, left > 2 ? left : 3);
+    const std::int32_t hit = RunModal(win::LargeFonts);
+    Release(win::LargeFonts);
     if (hit == OkButton) ExitToShell();
 }
 
 void PlaceMainWindow() {
     const std::int32_t width = ToolboxProgram.UsableWidth, height = ToolboxProgram.UsableHeight;
-    ToolboxCall(tbMoveWindow, MainWindow, 0, 0, 0);
-    ToolboxCall(tbSizeWindow, MainWindow, width, height);
-    ToolboxCall(tbGetItem, MainWindow, 0, 0, DrawingArea);
+    ToolboxCall(tbMoveWindow, win::Main, 0, 0, 0);
+    ToolboxCall(tbSizeWindow, win::Main, width, height);
+    ToolboxCall(tbGetItem, win::Main, 0, 0, DrawingArea);
     ToolboxCall(tbSizeItem, 0, 0, width, height);
 }
 
 // Symbol item 320 + n stands for individual n; every one starts white and hidden.
 void MakeSymbolItems() {
     for (std::int32_t tag = FirstSymbol + 1; tag <= LastSymbol; ++tag) {
-        ToolboxCall(tbSetTemplateItem, MainWindow, 0, 0, FirstSymbol);
+        ToolboxCall(tbSetTemplateItem, win::Main, 0, 0, FirstSymbol);
         ToolboxCall(tbCloneItem);
         ToolboxCall(tbSetItemTag, 0, tag);
     }
@@ -111,34 +109,34 @@ std::int32_t VisibleList() {
 // only be cancelled, and its text moves up into the place of the hidden one.
 void ArrangeChooserButtons(bool afterStartup) {
     if (afterStartup) {
-        ShowItem(ChooserWindow, CancelButton);
-        HideItem(ChooserWindow, BackButton);
-        HideItem(ChooserWindow, AboutPedigreesButton);
-        HideItem(ChooserWindow, 40);
-        ToolboxCall(tbGetItem, ChooserWindow, 0, 0, 41);
+        ShowItem(win::Chooser, CancelButton);
+        HideItem(win::Chooser, BackButton);
+        HideItem(win::Chooser, AboutPedigreesButton);
+        HideItem(win::Chooser, 40);
+        ToolboxCall(tbGetItem, win::Chooser, 0, 0, 41);
         const std::int32_t rise = ToolboxGlobals.ItemRect.top - 30;
         ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, ToolboxGlobals.ItemRect.left, 30);
         // The lists and their buttons follow the text up, and the window closes up beneath.
         for (std::int32_t tag : {SimulationList, CalculationList, OkButton, CancelButton}) {
-            ToolboxCall(tbGetItem, ChooserWindow, 0, 0, tag);
+            ToolboxCall(tbGetItem, win::Chooser, 0, 0, tag);
             const Rect place = ToolboxGlobals.ItemRect;
             ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, place.left, place.top - rise);
         }
-        ToolboxCall(tbGetWindowInfo, ChooserWindow);
+        ToolboxCall(tbGetWindowInfo, win::Chooser);
         const Rect bounds = ToolboxGlobals.ItemRect;
-        ToolboxCall(tbSizeWindow, ChooserWindow, bounds.right - bounds.left,
+        ToolboxCall(tbSizeWindow, win::Chooser, bounds.right - bounds.left,
                     bounds.bottom - bounds.top - rise);
     } else {
-        ShowItem(ChooserWindow, BackButton);
-        ShowItem(ChooserWindow, AboutPedigreesButton);
-        ShowItem(ChooserWindow, 40);
-        HideItem(ChooserWindow, CancelButton);
+        ShowItem(win::Chooser, BackButton);
+        ShowItem(win::Chooser, AboutPedigreesButton);
+        ShowItem(win::Chooser, 40);
+        HideItem(win::Chooser, CancelButton);
     }
 }
 
 void AcceptChoice() {
     ApplicationState& app = SharedData.App;
-    ToolboxCall(tbReadItemValue, ChooserWindow, 0, 0, VisibleList());
+    ToolboxCall(tbReadItemValue, win::Chooser, 0, 0, VisibleList());
     app.PedigreeChosen = 1;
 }
 
@@ -179,23 +177,23 @@ void InitProgram() {
     ToolboxProgram.UsableWidth = std::min(ScreenBounds.right, MaxUsableWidth);
     ToolboxProgram.UsableHeight = std::min(ScreenBounds.bottom, MaxUsableHeight);
     // The work buffers are fixed arrays of the shared store, zero from the start.
-    ToolboxProgram.MainWindowId = MainWindow;
-    for (std::int32_t button : {900, 910, 920, 930}) HideItem(MainWindow, button);
+    ToolboxProgram.MainWindowId = win::Main;
+    for (std::int32_t button : {900, 910, 920, 930}) HideItem(win::Main, button);
     if (LargeFontsSelected()) OfferLargeFontsNotice();
-    HideItem(MainWindow, FirstSymbol);
+    HideItem(win::Main, FirstSymbol);
     PlaceMainWindow();
     ToolboxCall(tbInitToolbox);
     SeedRandom(StartupSeed());
     InitSharedData();
     MakeSymbolItems();
-    ToolboxCall(tbMenuItem, CalculationMenu, MenuHide);
-    ToolboxCall(tbMenuItem, SimulationMenu, MenuHide);
+    ToolboxCall(tbMenuItem, menu::CalculationMenu, MenuHide);
+    ToolboxCall(tbMenuItem, menu::SimulationMenu, MenuHide);
     InstallCommandDispatcher();
     InstallCalculationHooks();
-    ToolboxCall(tbShowWindow, MainWindow);
+    ToolboxCall(tbShowWindow, win::Main);
     // The window's frame is known only once it shows: size it again so that the frame too
     // stays on the usable screen.
-    ToolboxCall(tbSizeWindow, MainWindow, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    ToolboxCall(tbSizeWindow, win::Main, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
     RunStartupSequence();
 }
 
@@ -231,53 +229,55 @@ void RunStartupSequence() {
 // ---- screens of the start-up sequence ----
 
 void ShowWelcome() {
-    OpenHidden(WelcomeWindow);
+    OpenHidden(win::Welcome);
     ToolboxCall(tbSetCursor, 0);
-    for (std::int32_t k = 1; k <= 3; ++k) SetItemIndString(StartupTexts, k, WelcomeWindow, 40 + k);
-    ShowItem(WelcomeWindow, OkButton);
-    RunModal(WelcomeWindow);
-    Release(WelcomeWindow);
+    for (std::int32_t k = 1; k <= 3; ++k) SetItemIndString(StartupTexts, k, win::Welcome, 40 + k);
+    ShowItem(win::Welcome, OkButton);
+    RunModal(win::Welcome);
+    Release(win::Welcome);
     SharedData.App.StartupState = ModeChoice;
 }
 
 void ShowModeChoice() {
     ApplicationState& app = SharedData.App;
-    OpenHidden(ModeWindow);
-    for (std::int32_t k = 1; k <= 5; ++k) SetItemIndString(StartupTexts, 5 + k, ModeWindow, 40 + k);
-    SetItemIndString(StartupTexts, app.SimulationMode ? 12 : 13, ModeWindow, 47);
-    SetItemIndString(ButtonCaptions, app.SimulationMode ? 26 : 27, ModeWindow, ModeButton);
-    ShowItem(ModeWindow, 47);
-    ShowItem(ModeWindow, ModeButton);
-    const std::int32_t hit = RunModal(ModeWindow);
+    OpenHidden(win::ModeChoice);
+    for (std::int32_t k = 1; k <= 5; ++k)
+        SetItemIndString(StartupTexts, 5 + k, win::ModeChoice, 40 + k);
+    SetItemIndString(StartupTexts, app.SimulationMode ? 12 : 13, win::ModeChoice, 47);
+    SetItemIndString(ButtonCaptions, app.SimulationMode ? 26 : 27, win::ModeChoice, ModeButton);
+    ShowItem(win::ModeChoice, 47);
+    ShowItem(win::ModeChoice, ModeButton);
+    const std::int32_t hit = RunModal(win::ModeChoice);
     app.StartupState = Chooser;
     if (hit == ModeButton) app.SimulationMode = 1 - app.SimulationMode;
     if (hit == BackButton) app.StartupState = Welcome;
-    Release(ModeWindow);
+    Release(win::ModeChoice);
 }
 
 void ShowBuiltInPedigreeInfo() {
-    OpenHidden(BuiltInWindow);
-    SetItemIndString(StartupTexts, 4, BuiltInWindow, 41);
-    SetItemIndString(StartupTexts, SharedData.App.SimulationMode ? 5 : 15, BuiltInWindow, 42);
-    SetItemIndString(StartupTexts, 14, BuiltInWindow, 43);
-    if (RunModal(BuiltInWindow) == AboutPedigreesButton) ShowRepresentingPedigrees();
-    Release(BuiltInWindow);
+    OpenHidden(win::PedigreeInformation);
+    SetItemIndString(StartupTexts, 4, win::PedigreeInformation, 41);
+    SetItemIndString(StartupTexts, SharedData.App.SimulationMode ? 5 : 15, win::PedigreeInformation,
+                     42);
+    SetItemIndString(StartupTexts, 14, win::PedigreeInformation, 43);
+    if (RunModal(win::PedigreeInformation) == AboutPedigreesButton) ShowRepresentingPedigrees();
+    Release(win::PedigreeInformation);
     SharedData.App.StartupState = Chooser;
 }
 
 void ChoosePedigree() {
     ApplicationState& app = SharedData.App;
     const std::int32_t visible = VisibleList();
-    OpenHidden(ChooserWindow);
-    BindItemVariable(&app.ChooserChoice, ChooserWindow, visible, IntegerType, false);
-    HideItem(ChooserWindow, visible == SimulationList ? CalculationList : SimulationList);
-    ShowItem(ChooserWindow, visible);
-    SetItemText(ChooserWindow, 40, 299);
-    SetItemText(ChooserWindow, 41, app.SimulationMode ? 302 : 300);
+    OpenHidden(win::Chooser);
+    BindItemVariable(&app.ChooserChoice, win::Chooser, visible, IntegerType, false);
+    HideItem(win::Chooser, visible == SimulationList ? CalculationList : SimulationList);
+    ShowItem(win::Chooser, visible);
+    SetItemText(win::Chooser, 40, 299);
+    SetItemText(win::Chooser, 41, app.SimulationMode ? 302 : 300);
     ArrangeChooserButtons(app.PedigreeChosen);
     // A double-click of an earlier chooser must not count in this one.
     ToolboxGlobals.ClickCount = 0;
-    const std::int32_t hit = RunModal(ChooserWindow);
+    const std::int32_t hit = RunModal(win::Chooser);
     app.ProceedFlag = 1;
     if (ToolboxGlobals.ClickCount == 2 || hit == OkButton)
         AcceptChoice();
@@ -287,7 +287,7 @@ void ChoosePedigree() {
         app.StartupState = ModeChoice;
     else if (hit == CancelButton)
         app.ProceedFlag = 0;
-    Release(ChooserWindow);
+    Release(win::Chooser);
 }
 
 }  // namespace tvl

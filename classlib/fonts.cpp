@@ -88,21 +88,20 @@ constexpr int kGlyphSizeForLine[] = {0,  1,  2,  2,  3,  4,  6,  7,  7,  8,  9, 
 
 namespace {
 
-// The largest glyph size of a family whose line fits the height, searched through its metrics.
-int SearchFamilyGlyphSize(const QString& family, int lineHeight, bool bold) {
+int SearchGlyphSize(const QString& family, int lineHeight, bool bold) {
     int em = std::max(1, lineHeight);
     while (em > 1 && QFontMetrics(FamilyFont(family, em, bold)).height() > lineHeight) --em;
     return em;
 }
 
-// Searched sizes, kept per family, height and weight.
-int CachedGlyphSize(bool fixed, int lineHeight, bool bold) {
+// Searched once per family, height and weight.
+int SearchedGlyphSize(bool fixedPitch, int lineHeight, bool bold) {
     static std::map<std::tuple<bool, int, bool>, int> searched;
-    const auto key = std::make_tuple(fixed, lineHeight, bold);
+    const auto key = std::make_tuple(fixedPitch, lineHeight, bold);
     auto found = searched.find(key);
     if (found == searched.end()) {
-        const QString family = fixed ? BundledFixedPitchFamily() : BundledFamily();
-        found = searched.emplace(key, SearchFamilyGlyphSize(family, lineHeight, bold)).first;
+        const QString family = fixedPitch ? BundledFixedPitchFamily() : BundledFamily();
+        found = searched.emplace(key, SearchGlyphSize(family, lineHeight, bold)).first;
     }
     return found->second;
 }
@@ -110,13 +109,13 @@ int CachedGlyphSize(bool fixed, int lineHeight, bool bold) {
 }  // namespace
 
 int SearchGlyphSizeForLine(int lineHeight, bool bold) {
-    return SearchFamilyGlyphSize(BundledFamily(), lineHeight, bold);
+    return SearchGlyphSize(BundledFamily(), lineHeight, bold);
 }
 
 int GlyphSizeForLine(int lineHeight, bool bold) {
     const int height = std::max(1, lineHeight);
     if (height < static_cast<int>(std::size(kGlyphSizeForLine))) return kGlyphSizeForLine[height];
-    return CachedGlyphSize(false, height, bold);
+    return SearchedGlyphSize(false, height, bold);
 }
 
 // Every proportional font name ("System", "MS Sans Serif", "Arial") is the bundled sans
@@ -125,12 +124,13 @@ int GlyphSizeForLine(int lineHeight, bool bold) {
 // it; the largest glyph size whose line fits is used. A pitch spaces the characters so that
 // each takes exactly that many pixels, so that columns of letters line up with drawn marks.
 QFont ProgramFont(const FontSpec& font) {
-    if (!IsFixedPitchName(font.name))
-        return FamilyFont(BundledFamily(), GlyphSizeForLine(font.pixelSize, font.bold), font.bold);
-    const int height = std::max(1, font.pixelSize);
-    QFont result = FamilyFont(BundledFixedPitchFamily(), CachedGlyphSize(true, height, font.bold),
-                              font.bold);
-    if (font.pitch > 0) {
+    const bool fixed = IsFixedPitchName(font.name);
+    QFont result =
+        fixed
+            ? FamilyFont(BundledFixedPitchFamily(),
+                         SearchedGlyphSize(true, std::max(1, font.pixelSize), font.bold), font.bold)
+            : FamilyFont(BundledFamily(), GlyphSizeForLine(font.pixelSize, font.bold), font.bold);
+    if (fixed && font.pitch > 0) {
         const qreal advance = QFontMetricsF(result).horizontalAdvance(QChar('M'));
         result.setLetterSpacing(QFont::AbsoluteSpacing, font.pitch - advance);
     }

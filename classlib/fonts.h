@@ -16,8 +16,8 @@ QString BundledFixedPitchFamily();
 // Whether a font name names a fixed-pitch font ("Courier New", "Courier").
 bool IsFixedPitchName(const std::string& name);
 // A font of the bundled family at a fixed pixel size, smoothed as the platform does it: the
-// font of text in windows (labels, memos, buttons, lists, entries). A fixed-pitch name gives the
-// fixed-pitch family, whose characters take the font's pitch when it has one.
+// font of text in windows (labels, memos, buttons, lists, entries). A fixed-pitch name gives
+// the fixed-pitch family, whose characters take the font's pitch when it has one.
 QFont ProgramFont(const FontSpec& font);
 // The same font without smoothing, for text in the program's own pictures, whose pixels are
 // exact.

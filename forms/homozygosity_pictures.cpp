@@ -1,11 +1,11 @@
 // The pictures of the homozygosity tutorial's screens, drawn with the toolbox drawing routines.
 #include "forms/homozygosity_pictures.h"
 
-#include "classlib/form.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_factory.h"
 
 namespace tvl {
 

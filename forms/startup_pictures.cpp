@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <utility>
 
-#include "classlib/form.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_factory.h"
 
 namespace tvl {
 

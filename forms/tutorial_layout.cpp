@@ -1,7 +1,6 @@
 // Layout builders of the tutorial screens: page labels, table cells and formulas with exponents.
 #include "forms/tutorial_layout.h"
 
-#include "classlib/fonts.h"
 #include "toolbox/events.h"
 
 namespace tvl::tutorial {
@@ -33,7 +32,7 @@ std::vector<Piece> Pieces(const std::string& text) {
 }
 
 int PieceWidth(const Piece& piece) {
-    return TextWidth(piece.exponent ? kExponentFont : kFormulaFont, piece.text);
+    return DefinitionTextWidth(piece.exponent ? kExponentFont : kFormulaFont, piece.text);
 }
 
 }  // namespace
@@ -52,13 +51,14 @@ ControlDefinition NextButton() {
 }
 
 ControlDefinition TextLabel(int tag, int top, int lines) {
-    return dialog::Label(tag, 16, top, kScreenWidth - 32, lines * TextHeight(dialog::kTextFont));
+    return dialog::Label(tag, 16, top, kScreenWidth - 32,
+                         lines * DefinitionLineHeight(dialog::kTextFont));
 }
 
 ControlDefinition TextAt(int tag, const std::string& text, int left, int top, const FontSpec& font,
                          QColor colour) {
-    ControlDefinition label =
-        dialog::Label(tag, left, top, TextWidth(font, text) + 2, TextHeight(font), text, font);
+    ControlDefinition label = dialog::Label(tag, left, top, DefinitionTextWidth(font, text) + 2,
+                                            DefinitionLineHeight(font), text, font);
     label.wordWrap = false;
     label.fontColor = colour;
     return label;

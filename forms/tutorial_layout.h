@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "classlib/fonts.h"
 #include "forms/dialog_controls.h"
 
 namespace tvl::tutorial {

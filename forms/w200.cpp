@@ -3,6 +3,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/dialog_windows.h"
 #include "forms/startup_pictures.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -10,7 +11,7 @@ using namespace dialog;
 
 WindowDefinition W200Definition() {
     WindowDefinition window;
-    window.id = 200;
+    window.id = win::About;
     window.caption = "W200";
     window.clientWidth = 400;
     window.clientHeight = 170;

@@ -2,6 +2,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/startup_pictures.h"
 #include "forms/tour_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -9,7 +10,7 @@ using namespace dialog;
 
 WindowDefinition W203Definition() {
     WindowDefinition window;
-    window.id = 203;
+    window.id = win::TourHelp;
     window.caption = "W203";
     window.clientWidth = 600;
     window.clientHeight = 264;

@@ -3,6 +3,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/dialog_windows.h"
 #include "forms/startup_pictures.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -10,7 +11,7 @@ using namespace dialog;
 
 WindowDefinition W204Definition() {
     WindowDefinition window;
-    window.id = 204;
+    window.id = win::PedigreeInformation;
     window.caption = "W204";
     window.clientWidth = 600;
     window.clientHeight = 440;

@@ -3,6 +3,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/dialog_windows.h"
 #include "forms/startup_pictures.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -10,7 +11,7 @@ using namespace dialog;
 
 WindowDefinition W205Definition() {
     WindowDefinition window;
-    window.id = 205;
+    window.id = win::ModeChoice;
     window.caption = "W205";
     window.clientWidth = 600;
     window.clientHeight = 420;

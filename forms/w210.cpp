@@ -3,6 +3,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/study_windows.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -10,7 +11,7 @@ using namespace dialog;
 
 WindowDefinition W210Definition() {
     WindowDefinition window;
-    window.id = 210;
+    window.id = win::StudyBar;
     window.caption = "W210";
     window.clientWidth = 300;
     window.clientHeight = 160;

@@ -5,6 +5,7 @@
 #include "toolbox/events.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -76,7 +77,7 @@ void DrawToolSign(int tool, const Rect& r) {
 
 // A normal tool is black on white; a highlighted one white on black.
 void DrawToolPicture(int tag, int tool, bool highlighted) {
-    BeginFormItemPicture(211, tag);
+    BeginFormItemPicture(win::ToolPalette, tag);
     const Rect r = ToolboxGlobals.ItemRect;
     if (highlighted) {
         ForeColor(kBlack);
@@ -87,7 +88,7 @@ void DrawToolPicture(int tag, int tool, bool highlighted) {
         FrameRect(r);
     }
     DrawToolSign(tool, r);
-    EndFormItemPicture(211, tag, !highlighted);
+    EndFormItemPicture(win::ToolPalette, tag, !highlighted);
 }
 
 void DrawToolPictures(TForm*) {
@@ -101,7 +102,7 @@ void DrawToolPictures(TForm*) {
 
 WindowDefinition W211Definition() {
     WindowDefinition window;
-    window.id = 211;
+    window.id = win::ToolPalette;
     window.caption = "Pedigree template";
     window.clientWidth = 2 * kCellWidth;
     window.clientHeight = 2 * kCellHeight;

@@ -3,6 +3,7 @@
 #include "app/window_handlers.h"
 #include "forms/answer_windows.h"
 #include "forms/dialog_controls.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -48,7 +49,7 @@ ControlDefinition AncestorMark() {
 
 WindowDefinition W220Definition() {
     WindowDefinition window;
-    window.id = 220;
+    window.id = win::PathList;
     window.caption = "W220";
     window.clientWidth = kRowLeft + kRowWidth + 8;
     window.clientHeight = kButtonTop + kButtonHeight + 8;

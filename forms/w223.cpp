@@ -1,6 +1,7 @@
 // Window 223, a question with OK and Cancel.
 #include "forms/dialog_controls.h"
 #include "forms/dialog_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -8,7 +9,7 @@ using namespace dialog;
 
 WindowDefinition W223Definition() {
     WindowDefinition window;
-    window.id = 223;
+    window.id = win::Question;
     window.caption = "W223";
     window.clientWidth = 420;
     window.clientHeight = 150;

@@ -2,6 +2,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/editor_windows.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -11,7 +12,7 @@ using namespace dialog;
 // close box, and Escape ends nothing.
 WindowDefinition W225Definition() {
     WindowDefinition window;
-    window.id = 225;
+    window.id = win::UnlinkedPedigree;
     window.caption = "W225";
     window.clientWidth = 420;
     window.clientHeight = 180;

@@ -1,6 +1,7 @@
 // Window 230, the program description.
 #include "forms/dialog_controls.h"
 #include "forms/dialog_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -8,7 +9,7 @@ using namespace dialog;
 
 WindowDefinition W230Definition() {
     WindowDefinition window;
-    window.id = 230;
+    window.id = win::ProgramDescription;
     window.caption = "W230";
     window.clientWidth = 600;
     window.clientHeight = 460;

@@ -3,6 +3,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/dialog_windows.h"
 #include "forms/startup_pictures.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -10,7 +11,7 @@ using namespace dialog;
 
 WindowDefinition W240Definition() {
     WindowDefinition window;
-    window.id = 240;
+    window.id = win::Welcome;
     window.caption = "W240";
     window.clientWidth = 560;
     window.clientHeight = 330;

@@ -3,6 +3,7 @@
 
 #include "app/window_handlers.h"
 #include "forms/dialog_controls.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -50,7 +51,7 @@ ControlDefinition RevertBox() {
 
 WindowDefinition W250Definition() {
     WindowDefinition window;
-    window.id = 250;
+    window.id = win::Colours;
     window.caption = "W250";
     window.clientWidth = 300;
     window.clientHeight = 194;

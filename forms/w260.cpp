@@ -1,6 +1,7 @@
 // Window 260, representing pedigrees: conventional and genetical.
 #include "forms/dialog_controls.h"
 #include "forms/dialog_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -8,7 +9,7 @@ using namespace dialog;
 
 WindowDefinition W260Definition() {
     WindowDefinition window;
-    window.id = 260;
+    window.id = win::RepresentingPedigrees;
     window.caption = "W260";
     window.clientWidth = 600;
     window.clientHeight = 500;

@@ -1,6 +1,7 @@
 // Window 290: the editor refuses a line to an individual that already has a parent of that sex.
 #include "forms/dialog_controls.h"
 #include "forms/editor_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -8,7 +9,7 @@ using namespace dialog;
 
 WindowDefinition W290Definition() {
     WindowDefinition window;
-    window.id = 290;
+    window.id = win::RefusedLine;
     window.caption = "W290";
     window.clientWidth = 360;
     window.clientHeight = 110;

@@ -3,6 +3,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/dialog_windows.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 #include "toolbox/window_titles.h"
 
 namespace tvl {
@@ -58,7 +59,7 @@ void C3_ListDblClick(TComponent* sender) {
 
 WindowDefinition W300Definition() {
     WindowDefinition window;
-    window.id = 300;
+    window.id = win::Chooser;
     window.caption = "W300";
     window.clientWidth = 440;
     window.clientHeight = 304;

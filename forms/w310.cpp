@@ -2,6 +2,7 @@
 #include "app/window_handlers.h"
 #include "forms/dialog_controls.h"
 #include "forms/help_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -9,7 +10,7 @@ using namespace dialog;
 
 WindowDefinition W310Definition() {
     WindowDefinition window;
-    window.id = 310;
+    window.id = win::ContextHelp;
     window.caption = "W310";
     window.clientWidth = 460;
     window.clientHeight = 300;

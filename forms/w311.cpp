@@ -1,6 +1,7 @@
 // Window 311, the colour legend: the word "colours" with each letter in a founder's colour.
 #include "forms/dialog_controls.h"
 #include "forms/help_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -19,7 +20,7 @@ ControlDefinition Letter(int i) {
 
 WindowDefinition W311Definition() {
     WindowDefinition window;
-    window.id = 311;
+    window.id = win::ColourLegend;
     window.caption = "W311";
     window.clientWidth = 440;
     window.clientHeight = 264;

@@ -1,8 +1,9 @@
 // Window 314, the help of the pedigree editor, with "More" notes on removing things.
+#include "app/modes_help.h"
 #include "forms/dialog_controls.h"
 #include "forms/editor_windows.h"
-#include "pedigree/modes_help.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -29,7 +30,7 @@ ControlDefinition HelpLine(int tag, int value, int top, int width, int height) {
 
 WindowDefinition W314Definition() {
     WindowDefinition window;
-    window.id = 314;
+    window.id = win::EditorHelp;
     window.caption = "W314";
     window.clientWidth = 460;
     window.clientHeight = 370;

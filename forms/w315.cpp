@@ -1,6 +1,7 @@
 // Window 315, a note of the pedigree editor's help: the tool state and how to remove a thing.
 #include "forms/dialog_controls.h"
 #include "forms/editor_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -8,7 +9,7 @@ using namespace dialog;
 
 WindowDefinition W315Definition() {
     WindowDefinition window;
-    window.id = 315;
+    window.id = win::EditorNote;
     window.caption = "W315";
     window.clientWidth = 420;
     window.clientHeight = 200;

@@ -2,6 +2,7 @@
 #include "app/window_handlers.h"
 #include "forms/dialog_controls.h"
 #include "forms/tour_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -9,7 +10,7 @@ using namespace dialog;
 
 WindowDefinition W329Definition() {
     WindowDefinition window;
-    window.id = 329;
+    window.id = win::TourBar;
     window.caption = "W329";
     window.clientWidth = 300;
     window.clientHeight = 86;

@@ -2,6 +2,7 @@
 #include "app/window_handlers.h"
 #include "forms/dialog_controls.h"
 #include "forms/tour_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -9,7 +10,7 @@ using namespace dialog;
 
 WindowDefinition W330Definition() {
     WindowDefinition window;
-    window.id = 330;
+    window.id = win::TourOffer;
     window.caption = "W330";
     window.clientWidth = 480;
     window.clientHeight = 300;

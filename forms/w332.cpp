@@ -2,6 +2,7 @@
 #include "app/window_handlers.h"
 #include "forms/answer_windows.h"
 #include "forms/dialog_controls.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -9,7 +10,7 @@ using namespace dialog;
 
 WindowDefinition W332Definition() {
     WindowDefinition window;
-    window.id = 332;
+    window.id = win::AnswerHelp;
     window.caption = "W332";
     window.clientWidth = 460;
     window.clientHeight = 276;

@@ -2,6 +2,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/study_windows.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -9,7 +10,7 @@ using namespace dialog;
 
 WindowDefinition W335Definition() {
     WindowDefinition window;
-    window.id = 335;
+    window.id = win::CoancestryQuestion;
     window.caption = "W335";
     window.clientWidth = 440;
     window.clientHeight = 200;

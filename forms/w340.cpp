@@ -6,6 +6,7 @@
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -58,7 +59,7 @@ ControlDefinition RedLabel(int tag, int left, int width, TextAlignment alignment
 
 // "(1/2)": the fraction between brackets, on each picture.
 void DrawHalf(int tag) {
-    BeginFormItemPicture(340, tag);
+    BeginFormItemPicture(win::Coefficient, tag);
     const Rect r = ToolboxGlobals.ItemRect;
     TextSize(14);
     MoveTo(r.left + 1, r.top + 24);
@@ -72,7 +73,7 @@ void DrawHalf(int tag) {
     LineTo(r.left + 15, r.top + 16);
     MoveTo(r.left + 9, r.top + 29);
     DrawString("2");
-    EndFormItemPicture(340, tag, true);
+    EndFormItemPicture(win::Coefficient, tag, true);
 }
 
 void DrawHalfPictures(TForm*) {
@@ -83,7 +84,7 @@ void DrawHalfPictures(TForm*) {
 
 WindowDefinition W340Definition() {
     WindowDefinition window;
-    window.id = 340;
+    window.id = win::Coefficient;
     window.caption = "W340";
     window.clientWidth = kClientWidth;
     window.clientHeight = kButtonTop + kButtonHeight + 12;

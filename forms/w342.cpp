@@ -6,6 +6,7 @@
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -68,7 +69,7 @@ ControlDefinition TextLabel(int tag, int column, int top, int height, bool visib
 
 // A tick for a right fraction, a cross for a wrong one.
 void DrawMark(int tag, bool right) {
-    BeginFormItemPicture(342, tag);
+    BeginFormItemPicture(win::Answer, tag);
     const Rect r = ToolboxGlobals.ItemRect;
     PenSize(3, 3);
     ForeColor(right ? kGreen : kRed);
@@ -84,7 +85,7 @@ void DrawMark(int tag, bool right) {
     }
     PenSize(1, 1);
     ForeColor(33);
-    EndFormItemPicture(342, tag, false);
+    EndFormItemPicture(win::Answer, tag, false);
 }
 
 void DrawMarks(TForm*) {
@@ -98,7 +99,7 @@ void DrawMarks(TForm*) {
 
 WindowDefinition W342Definition() {
     WindowDefinition window;
-    window.id = 342;
+    window.id = win::Answer;
     window.caption = "W342";
     window.clientWidth = kWidth;
     window.clientHeight = kButtonTop + kButtonHeight + 12;

@@ -8,6 +8,7 @@
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -49,7 +50,7 @@ class FormulaPen {
 };
 
 void DrawFormula(int tag, const Formula& formula) {
-    BeginFormItemPicture(350, tag);
+    BeginFormItemPicture(win::Formula, tag);
     const Rect r = ToolboxGlobals.ItemRect;
     FormulaPen pen(r.left + 20, r.top + 40);
     pen.Text(formula.coefficient);
@@ -64,7 +65,7 @@ void DrawFormula(int tag, const Formula& formula) {
         DrawString(line);
         baseline += 18;
     }
-    EndFormItemPicture(350, tag, true);
+    EndFormItemPicture(win::Formula, tag, true);
 }
 
 void DrawFormulaPictures(TForm*) {
@@ -100,7 +101,7 @@ ControlDefinition FormulaPicture(int tag) {
 
 WindowDefinition W350Definition() {
     WindowDefinition window;
-    window.id = 350;
+    window.id = win::Formula;
     window.caption = "W350";
     window.clientWidth = kPictureLeft * 2 + kPictureWidth;
     window.clientHeight = kPictureTop + kPictureHeight + 16 + kButtonHeight + 16;

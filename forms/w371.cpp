@@ -2,6 +2,7 @@
 #include "forms/homozygosity_pictures.h"
 #include "forms/homozygosity_windows.h"
 #include "forms/tutorial_layout.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -26,7 +27,7 @@ void Implication(std::vector<ControlDefinition>& controls, int picture, int top,
 
 WindowDefinition W371Definition() {
     WindowDefinition window;
-    window.id = 371;
+    window.id = win::HomozygosityScreen1;
     window.caption = "W371";
     window.clientWidth = kScreenWidth;
     window.clientHeight = kScreenHeight;

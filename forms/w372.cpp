@@ -2,6 +2,7 @@
 #include "forms/homozygosity_windows.h"
 #include "forms/tutorial_layout.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -23,7 +24,7 @@ void FrequencyTable(std::vector<ControlDefinition>& controls, int top, int headT
                     int firstTag) {
     const int width = kHeadWidth + kCellWidth * static_cast<int>(columns.size());
     const int left = (kScreenWidth - width) / 2;
-    const int textTop = (kRowHeight - TextHeight(kFormulaFont)) / 2;
+    const int textTop = (kRowHeight - DefinitionLineHeight(kFormulaFont)) / 2;
     for (int row = 0; row < 2; ++row) {
         const int y = top + row * kRowHeight;
         controls.push_back(Frame(0, left, y, kHeadWidth + 1, kRowHeight + 1));
@@ -48,7 +49,7 @@ void FrequencyTable(std::vector<ControlDefinition>& controls, int top, int headT
 
 WindowDefinition W372Definition() {
     WindowDefinition window;
-    window.id = 372;
+    window.id = win::HomozygosityScreen2;
     window.caption = "W372";
     window.clientWidth = kScreenWidth;
     window.clientHeight = kScreenHeight;

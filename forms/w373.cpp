@@ -4,6 +4,7 @@
 #include "forms/tutorial_layout.h"
 #include "toolbox/events.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 #include "tutorials/homozygosity_tutorial.h"
 
 namespace tvl {
@@ -75,7 +76,7 @@ void w373::C980_9_BackClick(TComponent* sender) {
 WindowDefinition W373Definition() {
     using namespace w373;
     WindowDefinition window;
-    window.id = 373;
+    window.id = win::HomozygosityScreen3;
     window.caption = "W373";
     window.clientWidth = kScreenWidth;
     window.clientHeight = kScreenHeight;

@@ -2,6 +2,7 @@
 #include "forms/homozygosity_windows.h"
 #include "forms/tutorial_layout.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -36,7 +37,7 @@ void Row(std::vector<ControlDefinition>& controls, int row, const char* head,
 
 WindowDefinition W374Definition() {
     WindowDefinition window;
-    window.id = 374;
+    window.id = win::HomozygosityScreen4;
     window.caption = "W374";
     window.clientWidth = kScreenWidth;
     window.clientHeight = kScreenHeight;

@@ -4,6 +4,7 @@
 #include "forms/tutorial_layout.h"
 #include "toolbox/events.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 #include "tutorials/homozygosity_tutorial.h"
 
 namespace tvl {
@@ -42,7 +43,7 @@ void w375::C980_4_BackClick(TComponent* sender) {
 
 WindowDefinition W375Definition() {
     WindowDefinition window;
-    window.id = 375;
+    window.id = win::HomozygosityScreen5;
     window.caption = "W375";
     window.clientWidth = kScreenWidth;
     window.clientHeight = kScreenHeight;

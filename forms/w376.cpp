@@ -3,6 +3,7 @@
 #include "forms/tutorial_layout.h"
 #include "toolbox/events.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 #include "tutorials/homozygosity_tutorial.h"
 
 namespace tvl {
@@ -41,7 +42,7 @@ void KeepTryButtonOpen(TForm* window) {
 
 WindowDefinition W376Definition() {
     WindowDefinition window;
-    window.id = 376;
+    window.id = win::HomozygosityScreen6;
     window.caption = "W376";
     window.clientWidth = kScreenWidth;
     window.clientHeight = kScreenHeight;

@@ -2,6 +2,7 @@
 #include "forms/homozygosity_windows.h"
 #include "forms/tutorial_layout.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -18,7 +19,7 @@ void w383::C970_8_MakeuptableformClick(TComponent* sender) {
 
 WindowDefinition W383Definition() {
     WindowDefinition window;
-    window.id = 383;
+    window.id = win::FinishedTable;
     window.caption = "W383";
     window.clientWidth = kScreenWidth;
     window.clientHeight = kScreenHeight;
@@ -29,7 +30,7 @@ WindowDefinition W383Definition() {
     GenotypeTableHeads(window.controls);
     // The terms in their slots; the exponents of p² and q² carry Tag 62.
     const char* terms[] = {"1 - F", "p^2", "2pq", "q^2", "F", "p", "0", "q"};
-    const int textTop = (kSlotHeight - TextHeight(kFormulaFont)) / 2;
+    const int textTop = (kSlotHeight - DefinitionLineHeight(kFormulaFont)) / 2;
     for (int k = 1; k <= 8; ++k) {
         const QColor colour = k == 1 || k == 5 ? QColor(Qt::blue) : QColor(Qt::red);
         Append(window.controls,

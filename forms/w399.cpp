@@ -1,6 +1,7 @@
 // Window 399, a message window that shows one TEXT.
 #include "forms/dialog_controls.h"
 #include "forms/notice_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -8,7 +9,7 @@ using namespace dialog;
 
 WindowDefinition W399Definition() {
     WindowDefinition window;
-    window.id = 399;
+    window.id = win::Message;
     window.caption = "W399";
     window.clientWidth = 440;
     window.clientHeight = 200;

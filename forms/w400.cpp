@@ -2,6 +2,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/sharing_tutorial_windows.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -16,7 +17,7 @@ void C744_MeasuringgenesharingClick(TComponent* sender) {
 // The window is 454 x 273 pixels with its frame.
 WindowDefinition W400Definition() {
     WindowDefinition window;
-    window.id = 400;
+    window.id = win::SharingIntroduction;
     window.caption = "W400";
     window.clientWidth = 446;
     window.clientHeight = 243;

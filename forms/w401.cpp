@@ -4,6 +4,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/sharing_tutorial_windows.h"
 #include "toolbox/events.h"
+#include "toolbox/window_ids.h"
 #include "tutorials/sharing_views.h"
 
 namespace tvl {
@@ -211,7 +212,7 @@ void AllowOverlapsAcrossViews(std::vector<ControlDefinition>& controls) {
 
 WindowDefinition W401Definition() {
     WindowDefinition window;
-    window.id = 401;
+    window.id = win::SharingTutorial;
     window.caption = "W401";
     window.clientWidth = 538;
     window.clientHeight = 435;

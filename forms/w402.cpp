@@ -1,6 +1,7 @@
 // Window 402, where the two coefficients come from and their other names.
 #include "forms/dialog_controls.h"
 #include "forms/sharing_tutorial_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -21,7 +22,7 @@ ControlDefinition Heading(int tag, int top) {
 // The window is 500 x 327 pixels with its frame.
 WindowDefinition W402Definition() {
     WindowDefinition window;
-    window.id = 402;
+    window.id = win::Definitions;
     window.caption = "W402";
     window.clientWidth = 492;
     window.clientHeight = 297;

@@ -2,6 +2,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/notice_windows.h"
 #include "forms/startup_pictures.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -20,7 +21,7 @@ ControlDefinition SharedPicture(int tag) {
 
 WindowDefinition W421Definition() {
     WindowDefinition window;
-    window.id = 421;
+    window.id = win::Information;
     window.caption = "W421";
     window.clientWidth = 600;
     window.clientHeight = 400;

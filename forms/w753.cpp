@@ -2,9 +2,11 @@
 #include "forms/w753.h"
 
 #include "app/main_window.h"
+#include "state/menu_tags.h"
 #include "toolbox/events.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -217,40 +219,50 @@ MenuItemDefinition Separator() {
 
 std::vector<MenuDefinition> Menus() {
     return {
-        {102,
+        {menu::FileMenu,
          102,
          102,
          "File",
-         {Item(132, "New pedigree"), Item(131, "Get pedigree..."), Item(134, "Save pedigree..."),
-          Separator(), Item(138, "Calculation"), Item(139, "Simulation"), Separator(),
-          Item(133, "Colour"), Item(-106, "E&xit")}},
-        {103,
+         {Item(menu::NewPedigree, "New pedigree"), Item(menu::GetPedigree, "Get pedigree..."),
+          Item(menu::SavePedigree, "Save pedigree..."), Separator(),
+          Item(menu::CalculationMode, "Calculation"), Item(menu::SimulationMode, "Simulation"),
+          Separator(), Item(menu::Colour, "Colour"), Item(menu::Exit, "E&xit")}},
+        {menu::EditMenu,
          103,
          103,
          "Edit",
-         {Item(148, "Edit pedigree"), Separator(), Item(170, "Undo"), Item(171, "Cut individual")}},
-        {125,
+         {Item(menu::EditPedigree, "Edit pedigree"), Separator(), Item(menu::Undo, "Undo"),
+          Item(menu::Cut, "Cut individual")}},
+        {menu::CalculationMenu,
          125,
          125,
          "Calculation",
-         {Item(143, "Study gene sharing"), Item(144, "Study inbreeding")}},
-        {126,
+         {Item(menu::StudySharing, "Study gene sharing"),
+          Item(menu::StudyInbreeding, "Study inbreeding")}},
+        {menu::SimulationMenu,
          126,
          126,
          "Simulation",
-         {Item(141, "Multiple chromosomes"), Item(142, "Single chromosome"),
-          Item(149, "Haplo-diploidy"), Separator(), Item(150, "New simulation"), Separator(),
-          Item(143, "Study gene sharing"), Item(144, "Study inbreeding"),
-          Item(146, "Guide through relationships")}},
+         {Item(menu::MultipleChromosomes, "Multiple chromosomes"),
+          Item(menu::SingleChromosome, "Single chromosome"),
+          Item(menu::HaploDiploidy, "Haplo-diploidy"), Separator(),
+          Item(menu::NewSimulation, "New simulation"), Separator(),
+          Item(menu::StudySharing, "Study gene sharing"),
+          Item(menu::StudyInbreeding, "Study inbreeding"),
+          Item(menu::Guide, "Guide through relationships")}},
         // The Information menu carries group 128, its items group 108.
-        {108,
+        {menu::InformationMenu,
          128,
          108,
          "Information",
-         {Item(101, "About Tovalin"), Separator(), Item(161, "Program description"),
-          Item(162, "Simulation mode"), Item(163, "Calculation mode"),
-          Item(164, "Measuring gene sharing"), Item(165, "Measuring inbreeding"),
-          Item(166, "Representing pedigrees"), Item(167, "Identity-by-descent and homozygosity")}},
+         {Item(menu::About, "About Tovalin"), Separator(),
+          Item(menu::ProgramDescription, "Program description"),
+          Item(menu::SimulationModeInfo, "Simulation mode"),
+          Item(menu::CalculationModeInfo, "Calculation mode"),
+          Item(menu::MeasuringSharing, "Measuring gene sharing"),
+          Item(menu::MeasuringInbreeding, "Measuring inbreeding"),
+          Item(menu::RepresentingPedigrees, "Representing pedigrees"),
+          Item(menu::IdentityAndHomozygosity, "Identity-by-descent and homozygosity")}},
     };
 }
 
@@ -258,7 +270,7 @@ std::vector<MenuDefinition> Menus() {
 
 WindowDefinition W753Definition() {
     WindowDefinition window;
-    window.id = 753;
+    window.id = win::Main;
     window.caption = " Tovalin";
     window.clientWidth = 812;
     window.clientHeight = 600;

@@ -2,6 +2,7 @@
 #include "app/window_handlers.h"
 #include "forms/dialog_controls.h"
 #include "forms/dialog_windows.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -9,7 +10,7 @@ using namespace dialog;
 
 WindowDefinition W798Definition() {
     WindowDefinition window;
-    window.id = 798;
+    window.id = win::LargeFonts;
     window.caption = "W798";
     window.clientWidth = 480;
     window.clientHeight = 334;

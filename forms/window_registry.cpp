@@ -13,54 +13,55 @@
 #include "forms/w250.h"
 #include "forms/w753.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 void RegisterWindowDefinitions() {
-    RegisterWindow(200, W200Definition);
-    RegisterWindow(203, W203Definition);
-    RegisterWindow(204, W204Definition);
-    RegisterWindow(205, W205Definition);
-    RegisterWindow(210, W210Definition);
-    RegisterWindow(211, W211Definition);
-    RegisterWindow(220, W220Definition);
-    RegisterWindow(223, W223Definition);
-    RegisterWindow(225, W225Definition);
-    RegisterWindow(230, W230Definition);
-    RegisterWindow(240, W240Definition);
-    RegisterWindow(250, W250Definition);
-    RegisterWindow(260, W260Definition);
-    RegisterWindow(290, W290Definition);
-    RegisterWindow(300, W300Definition);
-    RegisterWindow(310, W310Definition);
-    RegisterWindow(311, W311Definition);
-    RegisterWindow(314, W314Definition);
-    RegisterWindow(315, W315Definition);
-    RegisterWindow(329, W329Definition);
-    RegisterWindow(330, W330Definition);
-    RegisterWindow(332, W332Definition);
-    RegisterWindow(335, W335Definition);
-    RegisterWindow(340, W340Definition);
-    RegisterWindow(342, W342Definition);
-    RegisterWindow(350, W350Definition);
-    RegisterWindow(371, W371Definition);
-    RegisterWindow(372, W372Definition);
-    RegisterWindow(373, W373Definition);
-    RegisterWindow(374, W374Definition);
-    RegisterWindow(375, W375Definition);
-    RegisterWindow(376, W376Definition);
-    RegisterWindow(383, W383Definition);
-    RegisterWindow(399, W399Definition);
-    RegisterWindow(400, W400Definition);
-    RegisterWindow(401, W401Definition);
-    RegisterWindow(402, W402Definition);
-    RegisterWindow(421, W421Definition);
-    RegisterWindow(753, W753Definition);
-    RegisterWindow(798, W798Definition);
+    RegisterWindow(win::About, W200Definition);
+    RegisterWindow(win::TourHelp, W203Definition);
+    RegisterWindow(win::PedigreeInformation, W204Definition);
+    RegisterWindow(win::ModeChoice, W205Definition);
+    RegisterWindow(win::StudyBar, W210Definition);
+    RegisterWindow(win::ToolPalette, W211Definition);
+    RegisterWindow(win::PathList, W220Definition);
+    RegisterWindow(win::Question, W223Definition);
+    RegisterWindow(win::UnlinkedPedigree, W225Definition);
+    RegisterWindow(win::ProgramDescription, W230Definition);
+    RegisterWindow(win::Welcome, W240Definition);
+    RegisterWindow(win::Colours, W250Definition);
+    RegisterWindow(win::RepresentingPedigrees, W260Definition);
+    RegisterWindow(win::RefusedLine, W290Definition);
+    RegisterWindow(win::Chooser, W300Definition);
+    RegisterWindow(win::ContextHelp, W310Definition);
+    RegisterWindow(win::ColourLegend, W311Definition);
+    RegisterWindow(win::EditorHelp, W314Definition);
+    RegisterWindow(win::EditorNote, W315Definition);
+    RegisterWindow(win::TourBar, W329Definition);
+    RegisterWindow(win::TourOffer, W330Definition);
+    RegisterWindow(win::AnswerHelp, W332Definition);
+    RegisterWindow(win::CoancestryQuestion, W335Definition);
+    RegisterWindow(win::Coefficient, W340Definition);
+    RegisterWindow(win::Answer, W342Definition);
+    RegisterWindow(win::Formula, W350Definition);
+    RegisterWindow(win::HomozygosityScreen1, W371Definition);
+    RegisterWindow(win::HomozygosityScreen2, W372Definition);
+    RegisterWindow(win::HomozygosityScreen3, W373Definition);
+    RegisterWindow(win::HomozygosityScreen4, W374Definition);
+    RegisterWindow(win::HomozygosityScreen5, W375Definition);
+    RegisterWindow(win::HomozygosityScreen6, W376Definition);
+    RegisterWindow(win::FinishedTable, W383Definition);
+    RegisterWindow(win::Message, W399Definition);
+    RegisterWindow(win::SharingIntroduction, W400Definition);
+    RegisterWindow(win::SharingTutorial, W401Definition);
+    RegisterWindow(win::Definitions, W402Definition);
+    RegisterWindow(win::Information, W421Definition);
+    RegisterWindow(win::Main, W753Definition);
+    RegisterWindow(win::LargeFonts, W798Definition);
 }
 
 TForm* CreateMainWindow() {
-    ToolboxProgram.MainWindowId = 753;
+    ToolboxProgram.MainWindowId = win::Main;
     return BuildWindow(W753Definition());
 }
 

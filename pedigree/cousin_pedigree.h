@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "pedigree/pedigree_data.h"
+#include "state/pedigree_data.h"
 
 namespace tvl {
 

@@ -1,13 +1,13 @@
-// Cutting the selection, taking back the last step, and clearing the pedigree.
+// Cutting the selection and taking back the last step.
 #include "pedigree/cut_undo.h"
 
 #include <algorithm>
 
-#include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
 #include "pedigree/pedigree_editor.h"
-#include "studies/study_state.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
@@ -15,10 +15,6 @@
 namespace tvl {
 
 namespace {
-
-constexpr std::int32_t kUndoItem = 170;
-constexpr std::int32_t kCutItem = 171;
-constexpr std::int32_t kGuideItem = 146;
 
 std::int32_t MainId() {
     return ToolboxProgram.MainWindowId;
@@ -41,8 +37,8 @@ void CutIndividual(std::int32_t x) {
     const std::int32_t n = ped.IndividualCount;
     if (!IsIndividualOf(ped, x)) return;
     FreeCutMarker(781);
-    EnableMenuItem(kUndoItem, false);
-    EnableMenuItem(kCutItem, false);
+    EnableMenuItem(menu::Undo, false);
+    EnableMenuItem(menu::Cut, false);
     MarkStructuralEdit();
     HideMainItem(SymbolItemBase + x);
     CutIndividualLinks(ped, x);
@@ -58,7 +54,7 @@ void CutDescentLine(std::int32_t first, std::int32_t second) {
         OrderDescentLine(ped, first, second, p, c);
         CutDescentLink(ped, p, c);
     }
-    EnableMenuItem(kCutItem, false);
+    EnableMenuItem(menu::Cut, false);
     FreeCutMarker(781);
     FreeCutMarker(782);
     editor.CutSelectionFirst = 0;
@@ -75,7 +71,7 @@ void UndoTransfer() {
     const std::int32_t c = sim.TransferChild[t];
     const std::int32_t s = sim.TransferSet[t];
     sim.TransferCount = t - 1;
-    if (sim.TransferCount == 0) EnableMenuItem(kUndoItem, false);
+    if (sim.TransferCount == 0) EnableMenuItem(menu::Undo, false);
     if (!IsIndividualOf(SharedData.Pedigree, c) || (s != 1 && s != 2)) return;
     sim.SetPresent[c][s] = 0;
     if (sim.HaploDiploidyMode && SharedData.Pedigree.IndividualSex[c] == Male)
@@ -88,8 +84,8 @@ void UndoTransfer() {
     // A set is empty again: no study until it is filled.
     HideMainItem(910);
     HideMainItem(920);
-    EnableMenuItem(143, false);
-    EnableMenuItem(144, false);
+    EnableMenuItem(menu::StudySharing, false);
+    EnableMenuItem(menu::StudyInbreeding, false);
 }
 
 void UndoDescentLine(std::int32_t p, std::int32_t c) {
@@ -124,8 +120,8 @@ void UndoEditStep() {
     else
         UndoAddedIndividual(step.individual);
     const byte last = LastEditStepKind(editor);
-    CaptionMenuItem(kUndoItem, 321, last == 0 ? 6 : last + 2);
-    EnableMenuItem(kUndoItem, last != 0);
+    CaptionMenuItem(menu::Undo, 321, last == 0 ? 6 : last + 2);
+    EnableMenuItem(menu::Undo, last != 0);
     RedrawDescentLines();
 }
 
@@ -149,44 +145,18 @@ void UndoLastStep() {
         UndoEditStep();
 }
 
-void ClearPedigree() {
-    PedigreeData& ped = SharedData.Pedigree;
-    const std::int32_t count = std::min<std::int32_t>(ped.IndividualCount, MaxIndividuals);
-    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(SymbolItemBase + i);
-    ToolboxCall(tbUpdateWindow);
-    // A running study is ended while the links are still in place, since it redraws them.
-    EndRunningStudy();
-    // No traced pathway of the old pedigree is redrawn later.
-    SharedData.Pathways.CurrentPathLength = 0;
-    SharedData.Pathways.PathRowSelected = 0;
-    for (std::int32_t i = 1; i <= MaxIndividuals; ++i) {
-        ped.offnum[i] = 0;
-        ped.IndividualOffspring[i] = {};
-        ped.IndividualParents[i] = {};
-        SharedData.Simulation.SetPresent[i] = {};
-        ped.IndividualSex[i] = NoSex;
+void CancelPendingCut() {
+    EditorState& editor = SharedData.Editor;
+    if (editor.CutSelectionFirst > 0) {
+        editor.CutSelectionFirst = 0;
+        ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 781);
+        EnableMenuItem(menu::Cut, false);
     }
-    for (std::int32_t i = 1; i <= count; ++i) HideMainItem(400 + i);
-    if (SharedData.Editor.EditingPedigree) {
-        SharedData.Editor.EditingPedigree = 0;
-        ToolboxCall(tbHideWindow, 211);
+    if (editor.CutSelectionSecond > 0) {
+        editor.CutSelectionSecond = 0;
+        ToolboxCall(tbDisposeItem, ToolboxProgram.MainWindowId, 0, 0, 782);
+        EnableMenuItem(menu::Cut, false);
     }
-    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, 220);
-    EnableMenuItem(kGuideItem, false);
-    ped.IndividualCount = 0;
-    SharedData.Editor.numindivlines = 0;
-    // The chromosome sets are gone, so their transfers can no longer be taken back.
-    SharedData.Simulation.TransferCount = 0;
-    EnableMenuItem(kUndoItem, false);
-    for (std::int32_t tag : {910, 920, 930}) HideMainItem(tag);
-    ClearDrawingArea();
-}
-
-void EndRunningStudy() {
-    if (SharedData.Study.SharingStage > 0)
-        SharingStudy(0);
-    else if (SharedData.Study.InbreedingStage > 0)
-        InbreedingStudy(0);
 }
 
 }  // namespace tvl

@@ -1,4 +1,4 @@
-// Cutting the selection, taking back the last step, and clearing the pedigree.
+// Cutting the selection and taking back the last step.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,7 @@ namespace tvl {
 void CutSelection();
 // Takes back the last transfer (simulation) or editor step (calculation).
 void UndoLastStep();
-// Empties the pedigree, ends a running study and clears the drawing area.
-void ClearPedigree();
-// Ends the study that runs, if any.
-void EndRunningStudy();
+// Forgets a half-made cut selection and frees its markers.
+void CancelPendingCut();
 
 }  // namespace tvl

@@ -1,7 +1,7 @@
 // Layout of the analysed pedigree by generation: simulation symbols and thumbnail.
 #pragma once
 
-#include "pedigree/pedigree_data.h"
+#include "state/pedigree_data.h"
 
 namespace tvl {
 

@@ -1,7 +1,7 @@
 // The heap sort of (key, value) pairs that orders individuals for the analysis.
 #pragma once
 
-#include "pedigree/pedigree_data.h"
+#include "state/pedigree_data.h"
 
 namespace tvl {
 

@@ -1,11 +1,11 @@
 // Drawing the pedigree on the main window through the toolbox drawing routines.
 #include "pedigree/pedigree_drawing.h"
 
-#include "app/shared_data.h"
+#include "pedigree/genotype_row.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_editing_core.h"
-#include "studies/gamete_drawing.h"
-#include "studies/path_list.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
@@ -22,7 +22,6 @@ constexpr std::int32_t kRed = 205;
 constexpr std::int32_t kGreen = 341;
 
 constexpr std::int32_t kRoundCorner = 36;
-constexpr std::int32_t kUndoItem = 170;
 
 // NamedColours entries.
 constexpr int kStudiedColour = 1;
@@ -30,8 +29,17 @@ constexpr int kCompleteColour = 2;
 constexpr int kThumbnailFrameColour = 6;
 constexpr int kOneSetColour = 10;
 
+// The font and size of the rows of units.
+constexpr std::int32_t kRowFont = 4, kRowTextSize = 10;
+
 bool IsMale(std::int32_t i) {
     return SharedData.Pedigree.IndividualSex[i] == Male;
+}
+
+RowStyle CurrentRowStyle() {
+    const SimulationState& sim = SharedData.Simulation;
+    return RowStyle{sim.MultipleChromosomes != 0, sim.ChromosomeCount,
+                    sim.HaploDiploidyMode != 0 || SharedData.Pedigree.SelfingPedigree != 0};
 }
 
 bool StudyRunning() {
@@ -46,11 +54,6 @@ void FindMainItem(std::int32_t tag) {
     ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, tag);
 }
 
-void RedrawMainItem(std::int32_t tag) {
-    FindMainItem(tag);
-    if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbRedrawItem);
-}
-
 void DrawSegments(const std::vector<LineSegment>& lines) {
     for (const LineSegment& line : lines) {
         MoveTo(line.from.h, line.from.v);
@@ -60,8 +63,8 @@ void DrawSegments(const std::vector<LineSegment>& lines) {
 
 void OfferUndoOfDescentLine() {
     ToolboxCall(tbGetIndString, 321, 5);
-    ToolboxCall(tbMenuItem, 0, kUndoItem, 3, 1);
-    ToolboxCall(tbMenuItem, 0, kUndoItem, 2, 1);
+    ToolboxCall(tbMenuItem, 0, menu::Undo, 3, 1);
+    ToolboxCall(tbMenuItem, 0, menu::Undo, 2, 1);
 }
 
 struct LinePen {
@@ -132,22 +135,6 @@ void DrawThumbnailSymbol(std::int32_t i) {
         FrameOval(box);
 }
 
-// The lines of pathway positions 1..n (individuals that no longer exist are skipped), each
-// erased and then drawn in the style.
-void RedrawPathwaySteps(std::int32_t n, const Pathway& pathway, std::int32_t style,
-                        bool updateBetween) {
-    if (n > MaxPathwayLength) n = MaxPathwayLength;
-    for (std::int32_t k = 1; k < n; ++k) {
-        const std::int32_t x = pathway[k], y = pathway[k + 1];
-        if (!IsIndividual(x) || !IsIndividual(y)) continue;
-        const PathwayStep step = StepOfPathway(SharedData.Pedigree, x, y);
-        DrawDescentLine(step.parent, step.child, EraseLineStyle);
-        if (style == EraseLineStyle) continue;
-        if (updateBetween) ToolboxCall(tbUpdateWindow);
-        DrawDescentLine(step.parent, step.child, style);
-    }
-}
-
 }  // namespace
 
 // ---- symbols and genotype boxes ----
@@ -178,6 +165,25 @@ void RedrawIndividualSymbols() {
         DrawIndividualSymbol(i);
         ToolboxCall(tbShowItem, ToolboxProgram.MainWindowId, 0, 0, SymbolItemBase + i);
     }
+}
+
+void DrawGamete(Array1<std::int32_t, MaxUnits> units, Point point, char letter) {
+    const SimulationState& sim = SharedData.Simulation;
+    const std::int32_t row = sim.GameteRowDrawn;
+    TextFont(kRowFont);
+    TextSize(kRowTextSize);
+    TextFace(styleBold);
+    for (const UnitGlyph& g : RowGlyphs(CurrentRowStyle(), point, letter)) {
+        if (row >= 0 && row <= 2 && sim.DimUnit[row][g.unit - 1] == 1)
+            ForeColor(kWhite);
+        else
+            RGBForeColor(
+                UnitColour(SharedData.Colours.ColourTable, sim.FounderSetColour, units[g.unit]));
+        MoveTo(g.pen.h, g.pen.v);
+        DrawString(g.glyph);
+    }
+    TextFace(0);
+    ForeColor(kBlack);
 }
 
 // Set 1 always stands in row 1 and set 2 in row 2, whichever the caller names first.
@@ -313,28 +319,6 @@ void RedrawDescentLines(std::int32_t leftOut) {
     ShowHiddenDrawingArea();
     EraseRect(ToolboxGlobals.ItemRect);
     DrawLinesExcept(leftOut);
-}
-
-void HighlightPathway(std::int32_t n, const Pathway& pathway) {
-    RedrawPathwaySteps(n, pathway, HighlightLineStyle, true);
-}
-
-void RedrawTracingView() {
-    const PathwayTables& tables = SharedData.Pathways;
-    const StudyState& study = SharedData.Study;
-    ToolboxCall(tbGetWindowInfo, ToolboxProgram.MainWindowId);
-    RedrawPathwaySteps(tables.CurrentPathLength, tables.CurrentPathway, EraseLineStyle, false);
-    DrawDescentLines();
-
-    for (std::int32_t marker : {777, 778, 779}) RedrawMainItem(marker);
-    if (study.InbreedingStage > 0) {
-        HideMainItem(778);
-        HideMainItem(779);
-    } else if (study.SharingStage > 0) {
-        HideMainItem(777);
-    }
-
-    if (tables.PathRowSelected != 0) RestorePathRowColour(tables.SelectedPathRow);
 }
 
 }  // namespace tvl

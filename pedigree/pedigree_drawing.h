@@ -1,10 +1,11 @@
-// Drawing the pedigree on the main window: symbols, genotype boxes, thumbnail, lines, pathways.
+// Drawing the pedigree on the main window: symbols, genotype boxes, thumbnail, lines of descent.
 #pragma once
 
 #include <cstdint>
 
-#include "pedigree/pedigree_data.h"
-#include "studies/found_pathways.h"
+#include "state/found_pathways.h"
+#include "state/pedigree_data.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 
@@ -12,6 +13,7 @@ namespace tvl {
 constexpr std::int32_t SymbolItemBase = 320;  // individual i is item 320 + i
 constexpr std::int32_t DrawingAreaItem = 850;
 constexpr std::int32_t ThumbnailItem = 240;
+constexpr std::int32_t LetterItemBase = 400;  // the letter of reading rank r is item 400 + r
 
 // Styles of DrawDescentLine.
 enum DescentLineStyle : std::int32_t {
@@ -28,6 +30,8 @@ enum DescentLineStyle : std::int32_t {
 void DrawIndividualSymbol(std::int32_t i);
 // Places, sizes, draws and shows the symbol items of individuals 1..IndividualCount.
 void RedrawIndividualSymbols();
+// The units' row starting at point, the sex chromosome shown by letter; on the current item.
+void DrawGamete(Array1<std::int32_t, MaxUnits> units, Point point, char letter);
 // Draws a's simulation box with set row b (1 or 2) and, when present, the other set.
 void DrawIndividualGenotype(std::int32_t a, std::int32_t b);
 
@@ -38,7 +42,7 @@ void DrawPedigreeThumbnail();
 // Mating lines and lines of descent between the given boxes, on the current item.
 void DrawConventionalLines(Array1<Rect, MaxIndividuals> boxes);
 
-// ---- lines of descent and pathways on the drawing area ----
+// ---- lines of descent on the drawing area ----
 
 void DrawDescentLine(std::int32_t p, std::int32_t c, std::int32_t style);
 // Every line of descent on the drawing area, which is shown when it was hidden.
@@ -48,10 +52,5 @@ void ClearDrawingArea();
 // The drawing area cleared and drawn again from the pedigree: every line of descent except
 // those of individual leftOut (0: every line). What the area showed before is gone.
 void RedrawDescentLines(std::int32_t leftOut = 0);
-// The lines of the pathway's individuals 1..n in green.
-void HighlightPathway(std::int32_t n, const Pathway& pathway);
-// Redraws the lines without the current pathway's red marks, the study frames 777-779 and
-// the colour of the selected path-list row.
-void RedrawTracingView();
 
 }  // namespace tvl

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/shared_data.h"
-#include "pedigree/pedigree_data.h"
+#include "state/pedigree_data.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 

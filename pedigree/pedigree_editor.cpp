@@ -4,26 +4,22 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/command_menus.h"
-#include "app/shared_data.h"
+#include "pedigree/cut_undo.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/mouse_loop.h"
 #include "toolbox/offscreen.h"
 #include "toolbox/time_input.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t kToolPalette = 211;
-constexpr std::int32_t kLineNotice = 290;
-constexpr std::int32_t kSaveItem = 134;
-constexpr std::int32_t kUndoItem = 170;
-constexpr std::int32_t kCutItem = 171;
-constexpr std::int32_t kGuideItem = 146;
 constexpr std::int32_t kMarkerTemplate = 780;
 constexpr std::int32_t kFirstMarker = 781;
 constexpr std::int32_t kSecondMarker = 782;
@@ -53,8 +49,8 @@ std::int32_t MidX(const Rect& r) {
 // ---- tool images ----
 
 void ShowTool(std::int32_t tool, bool highlighted) {
-    ShowItem(kToolPalette, (highlighted ? 314 : 310) + tool);
-    HideItem(kToolPalette, (highlighted ? 310 : 314) + tool);
+    ShowItem(win::ToolPalette, (highlighted ? 314 : 310) + tool);
+    HideItem(win::ToolPalette, (highlighted ? 310 : 314) + tool);
 }
 
 void HighlightOnly(std::int32_t tool) {
@@ -74,15 +70,15 @@ std::int32_t HighlightedTool() {
 // ---- undo item and the marks of an edit ----
 
 void OfferUndo(std::int32_t kind) {
-    CaptionMenuItem(kUndoItem, 321, kind + 2);
-    EnableMenuItem(kUndoItem, true);
+    CaptionMenuItem(menu::Undo, 321, kind + 2);
+    EnableMenuItem(menu::Undo, true);
 }
 
 // The steps before a move or a first selection can no longer be taken back.
 void ForgetEditSteps() {
     Editor().numindivlines = 0;
-    CaptionMenuItem(kUndoItem, 321, 6);
-    EnableMenuItem(kUndoItem, false);
+    CaptionMenuItem(menu::Undo, 321, 6);
+    EnableMenuItem(menu::Undo, false);
 }
 
 // Commands stay blocked while the loop runs, however it is left.
@@ -119,10 +115,10 @@ Rect SpannedRect(Point a, Point b) {
 // Window 290 with its text 290/k: 1 or 2 a parent of that sex already there, 3 a line to an
 // ancestor.
 void ShowLineRefused(std::int32_t k) {
-    ToolboxCall(tbOpenWindow, -kLineNotice, 0);
-    SetItemIndString(290, k, kLineNotice, 41);
-    ToolboxCall(tbModalDialog, kLineNotice);
-    ToolboxCall(tbDisposeWindow, kLineNotice);
+    ToolboxCall(tbOpenWindow, -win::RefusedLine, 0);
+    SetItemIndString(290, k, win::RefusedLine, 41);
+    ToolboxCall(tbModalDialog, win::RefusedLine);
+    ToolboxCall(tbDisposeWindow, win::RefusedLine);
 }
 
 void LinkDroppedLine(std::int32_t parent, Point drop, std::int32_t parentBottom) {
@@ -298,18 +294,18 @@ void SelectForCut(const Rect& rect) {
         NewMarker(kFirstMarker, rect);
         editor.CutSelectionFirst = x;
         ForgetEditSteps();
-        CaptionMenuItem(kCutItem, 321, 1);
-        EnableMenuItem(kCutItem, true);
+        CaptionMenuItem(menu::Cut, 321, 1);
+        EnableMenuItem(menu::Cut, true);
     } else if (editor.CutSelectionSecond == 0) {
         if (x == F) {
             FreeCutMarker(kFirstMarker);
             editor.CutSelectionFirst = 0;
-            EnableMenuItem(kCutItem, false);
+            EnableMenuItem(menu::Cut, false);
         } else if (IsParentOf(x, F) || IsParentOf(F, x)) {
             NewMarker(kSecondMarker, rect);
             editor.CutSelectionSecond = x;
-            CaptionMenuItem(kCutItem, 321, 2);
-            EnableMenuItem(kCutItem, true);
+            CaptionMenuItem(menu::Cut, 321, 2);
+            EnableMenuItem(menu::Cut, true);
         } else {
             PlaceMarker(kFirstMarker, rect);
             editor.CutSelectionFirst = x;
@@ -340,7 +336,7 @@ void MarkStructuralEdit() {
     ped.PedigreeChanged = 1;
     ped.PedigreeEdited = 1;
     ped.CousinPedigree = 0;
-    EnableMenuItem(kGuideItem, false);
+    EnableMenuItem(menu::Guide, false);
     HideMainItem(ThumbnailItem);
 }
 
@@ -353,14 +349,14 @@ void FreeCutMarker(std::int32_t tag) {
 void OpenToolPalette(std::int32_t tool) {
     if (tool < 1 || tool > 4) return;
     if (Editor().ToolPaletteOpen == 0) {
-        ToolboxCall(tbOpenWindow, kToolPalette, 2);
-        ToolboxCall(tbHideWindow, kToolPalette);
+        ToolboxCall(tbOpenWindow, win::ToolPalette, 2);
+        ToolboxCall(tbHideWindow, win::ToolPalette);
         Editor().ToolPaletteOpen = 1;
     }
     // Over the drawing area's corner, where it leaves the menu bar free.
-    PlaceAtClientCorner(kToolPalette, MainId());
+    PlaceAtClientCorner(win::ToolPalette, MainId());
     HighlightOnly(tool);
-    EnableMenuItem(kSaveItem, false);
+    EnableMenuItem(menu::SavePedigree, false);
 }
 
 void SetToolState(std::int32_t k) {
@@ -433,11 +429,11 @@ void DeselectIndividual(std::int32_t individual) {
         if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbSetItemTag, 0, kFirstMarker);
         editor.CutSelectionFirst = editor.CutSelectionSecond;
         editor.CutSelectionSecond = 0;
-        CaptionMenuItem(kCutItem, 321, 1);
+        CaptionMenuItem(menu::Cut, 321, 1);
     } else if (individual == editor.CutSelectionSecond) {
         FreeCutMarker(kSecondMarker);
         editor.CutSelectionSecond = 0;
-        CaptionMenuItem(kCutItem, 321, 1);
+        CaptionMenuItem(menu::Cut, 321, 1);
     }
 }
 

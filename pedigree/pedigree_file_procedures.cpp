@@ -1,8 +1,8 @@
 // File > Save pedigree...: the pedigree written to the file that the user names.
 #include "pedigree/pedigree_file_procedures.h"
 
-#include "app/shared_data.h"
 #include "pedigree/pedigree_file.h"
+#include "state/shared_data.h"
 #include "toolbox/file_saving.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"

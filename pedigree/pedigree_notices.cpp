@@ -3,18 +3,19 @@
 
 #include <cstdint>
 
-#include "app/shared_data.h"
 #include "pedigree/pedigree_analysis.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t LimitsWindow = 399, InformationWindow = 421;
 constexpr std::int32_t NoticeMemo = 40;
 
 void ShowItemIf(std::int32_t window, std::int32_t tag, bool shown) {
@@ -27,9 +28,9 @@ void ReportPedigreeLimits() {
     const std::int32_t status = SharedData.Pedigree.PedigreeStatus;
     if (status != StatusTooLargeForSimulation && status != StatusTooLargeForCalculation) return;
     const bool calculationsPossible = status == StatusTooLargeForSimulation;
-    ToolboxCall(tbOpenWindow, LimitsWindow, 0);
-    SetItemText(LimitsWindow, NoticeMemo, calculationsPossible ? 392 : 391);
-    RunModalAndRelease(LimitsWindow);
+    ToolboxCall(tbOpenWindow, win::Message, 0);
+    SetItemText(win::Message, NoticeMemo, calculationsPossible ? 392 : 391);
+    RunModalAndRelease(win::Message);
 
     const std::int32_t main = ToolboxProgram.MainWindowId;
     if (calculationsPossible) {
@@ -37,22 +38,22 @@ void ReportPedigreeLimits() {
         ToolboxCall(tbShowItem, main, 0, 0, 920);
     }
     SetItemIndString(201, 19, main, 930);  // "Edit pedigree"
-    EnableMenuItem(143, calculationsPossible);
-    EnableMenuItem(144, calculationsPossible);
-    if (calculationsPossible) EnableMenuItem(139, false);
+    EnableMenuItem(menu::StudySharing, calculationsPossible);
+    EnableMenuItem(menu::StudyInbreeding, calculationsPossible);
+    if (calculationsPossible) EnableMenuItem(menu::SimulationMode, false);
 }
 
 void ShowModeInformation(int k) {
-    ToolboxCall(tbOpenWindow, InformationWindow, 0);
-    ToolboxCall(tbHideItem, InformationWindow, 0, 0, 990);
-    ShowItemIf(InformationWindow, 51, k == 1);
-    ShowItemIf(InformationWindow, 52, k == 2);
-    ShowItemIf(InformationWindow, 54, k == 4);
-    ShowItemIf(InformationWindow, 55, false);
-    ShowItemIf(InformationWindow, 64, k == 4);
-    SetItemText(InformationWindow, NoticeMemo, 420 + k);
-    SetItemIndString(251, k, InformationWindow, 41);
-    RunModalAndRelease(InformationWindow);
+    ToolboxCall(tbOpenWindow, win::Information, 0);
+    ToolboxCall(tbHideItem, win::Information, 0, 0, 990);
+    ShowItemIf(win::Information, 51, k == 1);
+    ShowItemIf(win::Information, 52, k == 2);
+    ShowItemIf(win::Information, 54, k == 4);
+    ShowItemIf(win::Information, 55, false);
+    ShowItemIf(win::Information, 64, k == 4);
+    SetItemText(win::Information, NoticeMemo, 420 + k);
+    SetItemIndString(251, k, win::Information, 41);
+    RunModalAndRelease(win::Information);
 }
 
 }  // namespace tvl

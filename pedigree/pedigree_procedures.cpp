@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/shared_data.h"
 #include "pedigree/pedigree_analysis.h"
+#include "pedigree/pedigree_drawing.h"
 #include "pedigree/stored_pedigrees.h"
+#include "state/shared_data.h"
 #include "toolbox/random.h"
 #include "toolbox/string_table.h"
 #include "toolbox/toolbox_call.h"
@@ -16,15 +17,13 @@ namespace tvl {
 
 namespace {
 
-constexpr std::int32_t FirstLetterTag = 400;
 constexpr int kLastLetteredRank = 25;
-constexpr std::int32_t ThumbnailItem = 240;
 
 // Letter label of reading rank r (Tag 400 + r) beside the symbol's bottom
 // right; ranks above 25 have no label and the search finds none.
 void PlaceLetter(const PedigreeData& ped, int i, bool show) {
     const std::int32_t window = ToolboxProgram.MainWindowId;
-    const std::int32_t tag = FirstLetterTag + ped.ReadingRank[i];
+    const std::int32_t tag = LetterItemBase + ped.ReadingRank[i];
     ToolboxCall(tbGetItem, window, 0, 0, tag);
     if (ToolboxGlobals.ItemIndex == 0) return;
     const Rect& box = ped.IndividualBox[i];
@@ -61,7 +60,7 @@ void LabelIndividuals(bool show) {
 void HideLetters() {
     const int last = std::min(SharedData.Pedigree.IndividualCount, kLastLetteredRank);
     for (int r = 1; r <= last; ++r)
-        ToolboxCall(tbHideItem, ToolboxProgram.MainWindowId, 0, 0, FirstLetterTag + r);
+        ToolboxCall(tbHideItem, ToolboxProgram.MainWindowId, 0, 0, LetterItemBase + r);
 }
 
 void CountGeneSets() {

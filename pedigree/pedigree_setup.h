@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/shared_data.h"
 #include "pedigree/stored_pedigrees.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 

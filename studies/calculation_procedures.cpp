@@ -1,7 +1,7 @@
 // The pathway finder and the coefficient terms as the program calls them, on SharedData.
 #include "studies/calculation_procedures.h"
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 #include "studies/coefficient_terms.h"
 #include "studies/pathway_finder.h"
 

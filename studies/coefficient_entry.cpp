@@ -4,21 +4,22 @@
 
 #include <string>
 
-#include "app/command_menus.h"
-#include "app/shared_data.h"
-#include "app/window_placement.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/study_state.h"
+#include "studies/tracing_view.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t kCoefficientWindow = 340, kStudyBar = 210, kPathList = 220;
 constexpr std::int32_t kEntryBase = 30, kPictureBase = 40, kExponentBase = 50;
 constexpr std::int32_t kAnswerValue = 11, kAnswerCaption = 12, kMemo = 71, kHeading = 72;
 constexpr std::int32_t kFormulaButton = 671, kHideButton = 673, kDoneButton = 674;
@@ -52,15 +53,17 @@ PowerSpan ShownPowers() {
 }
 
 void Prompt(std::int32_t group, std::int32_t index) {
-    SetItemIndString(group, index, kStudyBar, kPrompt);
+    SetItemIndString(group, index, win::StudyBar, kPrompt);
 }
 
 void HidePathList() {
-    if (Study().PathListOpen == 1 && FindWindow(kPathList)) ToolboxCall(tbHideWindow, kPathList);
+    if (Study().PathListOpen == 1 && FindWindow(win::PathList))
+        ToolboxCall(tbHideWindow, win::PathList);
 }
 
 void ShowPathList() {
-    if (Study().PathListOpen == 1 && FindWindow(kPathList)) ToolboxCall(tbShowWindow, kPathList);
+    if (Study().PathListOpen == 1 && FindWindow(win::PathList))
+        ToolboxCall(tbShowWindow, win::PathList);
 }
 
 // While the study runs only its own finish item comes back; the others wait for its end.
@@ -76,23 +79,23 @@ void EnableRunningStudyItem() {
 // system's frame is not known before the window is first shown, so room is left for its title.
 void PlaceAtTheFoot() {
     constexpr std::int32_t kTitleRoom = 32;
-    ToolboxCall(tbGetWindowInfo, kCoefficientWindow);
+    ToolboxCall(tbGetWindowInfo, win::Coefficient);
     const Rect r = ToolboxGlobals.ItemRect;
     const std::int32_t width = r.right - r.left, height = r.bottom - r.top;
     const Point corner =
         KeepOnScreen({(ToolboxProgram.UsableWidth - width) / 2,
                       ToolboxProgram.UsableHeight - height - kTitleRoom},
                      width, height, {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
-    ToolboxCall(tbMoveWindow, kCoefficientWindow, 0, corner.v, corner.h);
+    ToolboxCall(tbMoveWindow, win::Coefficient, 0, corner.v, corner.h);
 }
 
 // ---- the window's entries ----
 
 void MoveTermItem(std::int32_t tag, std::int32_t left, std::int32_t top) {
-    ToolboxCall(tbGetItem, kCoefficientWindow, 0, 0, tag);
+    ToolboxCall(tbGetItem, win::Coefficient, 0, 0, tag);
     if (ToolboxGlobals.ItemIndex == 0) return;
     ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, left, top);
-    ShowItem(kCoefficientWindow, tag);
+    ShowItem(win::Coefficient, tag);
 }
 
 // Entry, (1/2) picture and exponent of each shown power, side by side from the left.
@@ -101,7 +104,7 @@ void LayOutPowers(const PowerSpan& span) {
         const std::int32_t x = kEntryPitch * (k - span.lo);
         MoveTermItem(kEntryBase + k, 27 + x, kEntryTop);
         MoveTermItem(kPictureBase + k, 29 + x, kPictureTop);
-        ToolboxCall(tbGetItem, kCoefficientWindow, 0, 0, kExponentBase + k);
+        ToolboxCall(tbGetItem, win::Coefficient, 0, 0, kExponentBase + k);
         if (ToolboxGlobals.ItemIndex != 0)
             SetItemTitle(ToolboxGlobals.ItemIndex, std::to_string(k));
         MoveTermItem(kExponentBase + k, 49 + x, kExponentTop);
@@ -112,15 +115,15 @@ void ResetEntries() {
     TermsData& terms = SharedData.Terms;
     terms.TermEntries.fill(0);
     for (std::int32_t k = 1; k <= kEntries; ++k) {
-        BindItemVariable(&terms.TermEntries[k], kCoefficientWindow, kEntryBase + k, kWholeNumber,
+        BindItemVariable(&terms.TermEntries[k], win::Coefficient, kEntryBase + k, kWholeNumber,
                          true);
-        ToolboxCall(tbEnableItem, kCoefficientWindow, 0, 0, kEntryBase + k);
+        ToolboxCall(tbEnableItem, win::Coefficient, 0, 0, kEntryBase + k);
     }
 }
 
 void HideAllPowers() {
     for (std::int32_t tag = kEntryBase + 1; tag <= kExponentBase + kEntries; ++tag)
-        HideItem(kCoefficientWindow, tag);
+        HideItem(win::Coefficient, tag);
 }
 
 double ComputedCoefficient() {
@@ -150,15 +153,15 @@ void MarkAnswered() {
 
 void AcceptAnswer(double computed) {
     Prompt(312, ByKind(StudiedCoefficient(), 19, 42, 26));
-    HideItem(kStudyBar, kTryAgain);
-    HideItem(kStudyBar, kShowAnswers);
-    SetItemNumber(kStudyBar, kBarValue, 4, computed, true);
+    HideItem(win::StudyBar, kTryAgain);
+    HideItem(win::StudyBar, kShowAnswers);
+    SetItemNumber(win::StudyBar, kBarValue, 4, computed, true);
     ShowTracingAgain();
     // Only the one "Next" leads on from an answered choice.
-    for (std::int32_t tag : {kBarDone, kBarClue, kBarNext}) HideItem(kStudyBar, tag);
-    ShowItem(kStudyBar, kAnswerWindowButton);
-    ShowItem(kStudyBar, kNextChoice);
-    ToolboxCall(tbShowWindow, kStudyBar);
+    for (std::int32_t tag : {kBarDone, kBarClue, kBarNext}) HideItem(win::StudyBar, tag);
+    ShowItem(win::StudyBar, kAnswerWindowButton);
+    ShowItem(win::StudyBar, kNextChoice);
+    ToolboxCall(tbShowWindow, win::StudyBar);
     ShowPathList();
     MarkAnswered();
 }
@@ -168,10 +171,10 @@ void RefuseAnswer() {
     ShowTracingAgain();
     ShowPathList();
     for (std::int32_t tag : {kBarNext, kAnswerWindowButton, kNextChoice, kBarValue})
-        HideItem(kStudyBar, tag);
-    ShowItem(kStudyBar, kTryAgain);
-    ShowItem(kStudyBar, kShowAnswers);
-    ToolboxCall(tbShowWindow, kStudyBar);
+        HideItem(win::StudyBar, tag);
+    ShowItem(win::StudyBar, kTryAgain);
+    ShowItem(win::StudyBar, kShowAnswers);
+    ToolboxCall(tbShowWindow, win::StudyBar);
 }
 
 // ---- after an answer ----
@@ -203,8 +206,8 @@ CoefficientKind StudiedCoefficient() {
 void OpenCoefficientEntry() {
     StudyState& study = Study();
     RedrawTracingView();
-    if (study.TermWindowOpen == 0 || !FindWindow(kCoefficientWindow)) {
-        ToolboxCall(tbOpenWindow, -kCoefficientWindow, 2);
+    if (study.TermWindowOpen == 0 || !FindWindow(win::Coefficient)) {
+        ToolboxCall(tbOpenWindow, -win::Coefficient, 2);
         PlaceAtTheFoot();
         study.TermWindowOpen = 1;
     }
@@ -212,24 +215,24 @@ void OpenCoefficientEntry() {
     study.TermsAnswered = 0;
     ResetEntries();
     for (std::int32_t tag : {kFormulaButton, kHideButton, kDoneButton, kMemo})
-        ShowItem(kCoefficientWindow, tag);
-    HideItem(kCoefficientWindow, kAnswerValue);
-    HideItem(kCoefficientWindow, kAnswerCaption);
+        ShowItem(win::Coefficient, tag);
+    HideItem(win::Coefficient, kAnswerValue);
+    HideItem(win::Coefficient, kAnswerCaption);
     HideAllPowers();
     const PowerSpan span = ShownPowers();
     LayOutPowers(span);
-    SetItemText(kCoefficientWindow, kMemo, ByKind(StudiedCoefficient(), 340, 339, 338));
-    HideItem(kCoefficientWindow, kHeading);
-    ToolboxCall(tbShowWindow, kCoefficientWindow);
-    ToolboxCall(tbSelectItem, kCoefficientWindow, 0, 0, kEntryBase + span.lo);
+    SetItemText(win::Coefficient, kMemo, ByKind(StudiedCoefficient(), 340, 339, 338));
+    HideItem(win::Coefficient, kHeading);
+    ToolboxCall(tbShowWindow, win::Coefficient);
+    ToolboxCall(tbSelectItem, win::Coefficient, 0, 0, kEntryBase + span.lo);
     study.TermWindowShown = 1;
-    ToolboxCall(tbHideWindow, kStudyBar);
+    ToolboxCall(tbHideWindow, win::StudyBar);
 }
 
 void CheckCoefficientSum() {
     for (std::int32_t k = 1; k <= kEntries; ++k)
-        ToolboxCall(tbReadItemValue, kCoefficientWindow, 0, 0, kEntryBase + k);
-    ToolboxCall(tbHideWindow, kCoefficientWindow);
+        ToolboxCall(tbReadItemValue, win::Coefficient, 0, 0, kEntryBase + k);
+    ToolboxCall(tbHideWindow, win::Coefficient);
     EnableRunningStudyItem();
     Study().TermWindowShown = 0;
     const double computed = ComputedCoefficient();
@@ -242,10 +245,10 @@ void CheckCoefficientSum() {
 void ShowCoefficientWindowAgain() {
     if (Study().TermWindowOpen == 0) return;  // released after an answer
     RedrawTracingView();
-    ToolboxCall(tbShowWindow, kCoefficientWindow);
+    ToolboxCall(tbShowWindow, win::Coefficient);
     DisableCommandMenus();
     Study().TermWindowShown = 1;
-    ToolboxCall(tbHideWindow, kStudyBar);
+    ToolboxCall(tbHideWindow, win::StudyBar);
 }
 
 void ShowComputedAnswers() {
@@ -254,55 +257,55 @@ void ShowComputedAnswers() {
     RedrawTracingView();
     for (int k = 1; k <= kEntries; ++k) {
         terms.TermEntries[k] = AnsweredTermCount(kind, StudiedInbreedingRow(), terms.PairTerms, k);
-        ToolboxCall(tbShowItemValue, kCoefficientWindow, 0, 0, kEntryBase + k);
-        ToolboxCall(tbDisableItem, kCoefficientWindow, 0, 0, kEntryBase + k);
+        ToolboxCall(tbShowItemValue, win::Coefficient, 0, 0, kEntryBase + k);
+        ToolboxCall(tbDisableItem, win::Coefficient, 0, 0, kEntryBase + k);
     }
     const double computed = kind == CoefficientKind::Inbreeding ? terms.ComputedInbreeding
                                                                 : terms.ComputedPairCoefficient;
-    SetItemNumber(kCoefficientWindow, kAnswerValue, 4, computed, true);
-    SetItemIndString(312, ByKind(kind, 21, 41, 27), kCoefficientWindow, kAnswerCaption);
-    ShowItem(kCoefficientWindow, kAnswerCaption);
-    HideItem(kCoefficientWindow, kDoneButton);
-    HideItem(kCoefficientWindow, kMemo);
-    SetItemIndString(342, ByKind(kind, 3, 2, 1), kCoefficientWindow, kHeading);
-    ShowItem(kCoefficientWindow, kHeading);
-    ToolboxCall(tbShowWindow, kCoefficientWindow);
+    SetItemNumber(win::Coefficient, kAnswerValue, 4, computed, true);
+    SetItemIndString(312, ByKind(kind, 21, 41, 27), win::Coefficient, kAnswerCaption);
+    ShowItem(win::Coefficient, kAnswerCaption);
+    HideItem(win::Coefficient, kDoneButton);
+    HideItem(win::Coefficient, kMemo);
+    SetItemIndString(342, ByKind(kind, 3, 2, 1), win::Coefficient, kHeading);
+    ShowItem(win::Coefficient, kHeading);
+    ToolboxCall(tbShowWindow, win::Coefficient);
     DisableCommandMenus();
     Study().TermWindowShown = 1;
-    ToolboxCall(tbHideWindow, kStudyBar);
+    ToolboxCall(tbHideWindow, win::StudyBar);
     MarkAnswered();
 }
 
 void HideCoefficientWindow() {
     StudyState& study = Study();
     const bool answered = study.TermsAnswered == 1;
-    HideItem(kStudyBar, kTryAgain);
-    HideItem(kStudyBar, kShowAnswers);
+    HideItem(win::StudyBar, kTryAgain);
+    HideItem(win::StudyBar, kShowAnswers);
     if (answered) {
         DropAnsweredChoice();
-        ToolboxCall(tbDisposeWindow, kCoefficientWindow);
+        ToolboxCall(tbDisposeWindow, win::Coefficient);
         HidePathList();
         study.TermWindowOpen = 0;
         study.TermWindowShown = 0;
         EnableRunningStudyItem();
         Prompt(312, Inbreeding() ? 22 : 28);
         // The released window cannot be shown again from the study bar.
-        HideItem(kStudyBar, kAnswerWindowButton);
-        HideItem(kStudyBar, kNextChoice);
+        HideItem(win::StudyBar, kAnswerWindowButton);
+        HideItem(win::StudyBar, kNextChoice);
     } else {
-        ToolboxCall(tbHideWindow, kCoefficientWindow);
+        ToolboxCall(tbHideWindow, win::Coefficient);
         EnableRunningStudyItem();
         study.TermWindowShown = 0;
         Prompt(312, 18);
-        for (std::int32_t tag : {kBarDone, kBarClue, kBarNext}) HideItem(kStudyBar, tag);
-        ShowItem(kStudyBar, kAnswerWindowButton);
+        for (std::int32_t tag : {kBarDone, kBarClue, kBarNext}) HideItem(win::StudyBar, tag);
+        ShowItem(win::StudyBar, kAnswerWindowButton);
     }
     ShowTracingAgain();
     if (answered) {
         for (std::int32_t tag : {kIndividualMarker, kFirstMarker, kSecondMarker}) HideMainItem(tag);
         DrawPedigreeThumbnail();
     }
-    ToolboxCall(tbShowWindow, kStudyBar);
+    ToolboxCall(tbShowWindow, win::StudyBar);
 }
 
 void GoOnToAnotherChoice() {
@@ -310,12 +313,12 @@ void GoOnToAnotherChoice() {
     if (Inbreeding()) {
         study.InbreedingIndividual = 0;
         DrawPedigreeThumbnail();
-        HideItem(kStudyBar, kAnswerWindowButton);
+        HideItem(win::StudyBar, kAnswerWindowButton);
         study.InbreedingStage = 1;
         Prompt(301, 15);
         HidePathList();
-        HideItem(kStudyBar, kNextChoice);
-        HideItem(kStudyBar, kBarValue);
+        HideItem(win::StudyBar, kNextChoice);
+        HideItem(win::StudyBar, kBarValue);
         RedrawTracingView();
         HideMainItem(kIndividualMarker);
         ClearPathwayTables();
@@ -324,7 +327,8 @@ void GoOnToAnotherChoice() {
     RestartPairChoice();
     Prompt(301, 14);
     HidePathList();
-    for (std::int32_t tag : {kAnswerWindowButton, kNextChoice, kBarValue}) HideItem(kStudyBar, tag);
+    for (std::int32_t tag : {kAnswerWindowButton, kNextChoice, kBarValue})
+        HideItem(win::StudyBar, tag);
 }
 
 }  // namespace tvl

@@ -1,7 +1,7 @@
 // Coefficient terms: counts per power of 1/2 of inbreeding and of coancestry.
 #pragma once
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 

@@ -1,13 +1,13 @@
 // The colour window 250: the founders' colours.
 #include "studies/colour_window.h"
 
-#include "toolbox/item_steps.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
-#include "studies/gamete_drawing.h"
+#include "state/shared_data.h"
 #include "toolbox/item_helpers.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -20,7 +20,7 @@ using ColourSet = Array1<RGBColor, 24>;
 
 std::int32_t ItemNumberOf(std::int32_t tag) {
     int index = 0;
-    return SearchItem(ColourWindow, tag, &index) ? index : 0;
+    return SearchItem(win::Colours, tag, &index) ? index : 0;
 }
 
 // Swatches are drawn as single chromosomes whose units carry colour numbers, so while they
@@ -33,25 +33,25 @@ void DrawSwatches(const ColourSet& shown) {
     for (std::int32_t c = 1; c <= EditableColourCount; ++c) colours.ColourTable[c] = shown[c];
     for (std::int32_t n = 1; n <= MaxFounderSets; ++n) sim.FounderSetColour[n] = n;
 
-    BeginFormItemPicture(ColourWindow, SwatchImage);
+    BeginFormItemPicture(win::Colours, SwatchImage);
     for (std::int32_t k = 1; k <= SwatchCount; ++k) {
         Array1<std::int32_t, MaxUnits> units;
         units.fill(SwatchColourNumber(k));
         const Rect& r = colours.SwatchRect[k];
         DrawGamete(units, Point{r.left + 8, r.top + 8}, 'X');
     }
-    EndFormItemPicture(ColourWindow, SwatchImage, true);
+    EndFormItemPicture(win::Colours, SwatchImage, true);
 
     colours.ColourTable = keptColours;
     sim.FounderSetColour = keptMap;
 }
 
 bool OpenColourWindow() {
-    ToolboxCall(tbOpenWindow, -ColourWindow, 0);
-    if (!FindWindow(ColourWindow)) return false;
-    SetItemIndString(250, 1, ColourWindow, PromptLabel);
-    SetItemIndString(250, 2, ColourWindow, RevertBox);
-    HideItem(ColourWindow, SwatchFrame);
+    ToolboxCall(tbOpenWindow, -win::Colours, 0);
+    if (!FindWindow(win::Colours)) return false;
+    SetItemIndString(250, 1, win::Colours, PromptLabel);
+    SetItemIndString(250, 2, win::Colours, RevertBox);
+    HideItem(win::Colours, SwatchFrame);
     if (const std::int32_t box = ItemNumberOf(RevertBox)) SetCtlValue(box, GetCtlMin(0));
     return true;
 }
@@ -59,8 +59,8 @@ bool OpenColourWindow() {
 // The window's item hit when it ends: OK 1000, or 990 for Cancel and the close box.
 std::int32_t RunColourWindow() {
     do {
-        ToolboxCall(tbModalDialog, ColourWindow);
-    } while (ToolboxGlobals.ItemHit <= 900 && FindWindow(ColourWindow));
+        ToolboxCall(tbModalDialog, win::Colours);
+    } while (ToolboxGlobals.ItemHit <= 900 && FindWindow(win::Colours));
     return ToolboxGlobals.ItemHit;
 }
 
@@ -120,7 +120,7 @@ void ChooseColours() {
         DrawSwatches(colours.ColourTable);
         if (RunColourWindow() == 1000)
             ApplyColours(RevertChecked() ? colours.DefaultColours : colours.ColourWorkCopy);
-        if (FindWindow(ColourWindow)) ToolboxCall(tbDisposeWindow, ColourWindow);
+        if (FindWindow(win::Colours)) ToolboxCall(tbDisposeWindow, win::Colours);
     }
 
     sim.MultipleChromosomes = keptMultiple;
@@ -132,7 +132,7 @@ void ChooseColours() {
 void PickSwatchColour() {
     if (ToolboxGlobals.ItemHit != SwatchImage) return;
     ColourData& colours = SharedData.Colours;
-    ToolboxCall(tbGetWindowInfo, ColourWindow);
+    ToolboxCall(tbGetWindowInfo, win::Colours);
     Point pointer;
     GetMouse(pointer);
     const std::int32_t k = SwatchAt(colours.SwatchRect, pointer);
@@ -141,8 +141,8 @@ void PickSwatchColour() {
     const Rect& swatch = colours.SwatchRect[k];
     if (const std::int32_t frame = ItemNumberOf(SwatchFrame))
         ToolboxCall(tbMoveItem, frame, 0, swatch.left + 8, swatch.top - 5);
-    ShowItem(ColourWindow, SwatchFrame);
-    ToolboxCall(tbGetWindowInfo, ColourWindow);
+    ShowItem(win::Colours, SwatchFrame);
+    ToolboxCall(tbGetWindowInfo, win::Colours);
     ToolboxCall(tbUpdateWindow);
 
     const std::int32_t c = SwatchColourNumber(k);
@@ -154,7 +154,7 @@ void PickSwatchColour() {
         if (c == 11) colours.ColourWorkCopy[12] = chosen;
         DrawSwatches(colours.ColourWorkCopy);
     }
-    HideItem(ColourWindow, SwatchFrame);
+    HideItem(win::Colours, SwatchFrame);
 }
 
 }  // namespace tvl

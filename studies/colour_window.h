@@ -8,7 +8,6 @@
 
 namespace tvl {
 
-constexpr std::int32_t ColourWindow = 250;
 constexpr std::int32_t SwatchCount = 12;
 // Colour numbers 1..14 can be changed in the window.
 constexpr std::int32_t EditableColourCount = 14;

@@ -1,15 +1,15 @@
 // Founder genotypes and colours: clicks on individuals in a simulation, and gamete making.
 #include "studies/founder_genotypes.h"
 
-#include "app/command_menus.h"
-#include "toolbox/item_steps.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "studies/founder_sets.h"
 #include "studies/gamete_drawing.h"
 #include "studies/gamete_formation.h"
 #include "studies/tour.h"
+#include "toolbox/item_steps.h"
 #include "toolbox/random.h"
 #include "toolbox/time_input.h"
 
@@ -17,8 +17,6 @@ namespace tvl {
 
 namespace {
 
-constexpr std::int32_t NewSimulationItem = 150;
-constexpr std::int32_t SharingItem = 143, InbreedingItem = 144;
 constexpr std::int32_t SharingButton = 910, InbreedingButton = 920;
 constexpr std::int32_t HandCursor = 1011;
 constexpr std::int32_t CompletionDelayTicks = 30;
@@ -43,7 +41,7 @@ void GiveFounderSets(std::int32_t i, const FounderClickPlan& plan) {
             sim.SetPresent[i][2] = 1;
         }
     }
-    if (plan.enablesNewSimulation) EnableMenuItem(NewSimulationItem, true);
+    if (plan.enablesNewSimulation) EnableMenuItem(menu::NewSimulation, true);
 }
 
 // Every set filled: the studies open up, gametes lose their bias, and the first-cousin
@@ -54,8 +52,8 @@ void OpenStudiesWhenComplete() {
     Delay(CompletionDelayTicks, FinalTicks);
     ShowMainItem(SharingButton);
     ShowMainItem(InbreedingButton);
-    EnableMenuItem(InbreedingItem, true);
-    EnableMenuItem(SharingItem, true);
+    EnableMenuItem(menu::StudyInbreeding, true);
+    EnableMenuItem(menu::StudySharing, true);
     SharedData.Simulation.FavourIdentity = 0;
     const PedigreeData& ped = SharedData.Pedigree;
     if (SharedData.Simulation.HaploDiploidyMode == 0 && ped.CousinPedigree == 1 &&

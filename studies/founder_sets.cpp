@@ -49,21 +49,6 @@ FounderSetNumbers NumberFounderSets(const PedigreeData& ped) {
     return numbers;
 }
 
-// ---- colours of units ----
-
-std::int32_t UnitColourNumber(const FounderSetColourTable& colourOfIdentity,
-                              std::int32_t identity) {
-    if (identity < 1 || identity > MaxFounderSets) return 0;
-    return colourOfIdentity[identity];
-}
-
-RGBColor UnitColour(const ColourTableType& table, const FounderSetColourTable& colourOfIdentity,
-                    std::int32_t identity) {
-    const std::int32_t colour = UnitColourNumber(colourOfIdentity, identity);
-    if (colour < 1 || colour > ColourTableType::last) return RGBColor{0, 0, 0};
-    return table[colour];
-}
-
 // ---- a click on an individual with no study running ----
 
 namespace {

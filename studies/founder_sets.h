@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-#include "app/shared_data.h"
-#include "pedigree/pedigree_data.h"
+#include "pedigree/genotype_row.h"
+#include "state/pedigree_data.h"
+#include "state/shared_data.h"
 #include "toolbox/geometry.h"
 #include "toolbox/indexed_array.h"
 
@@ -12,8 +13,6 @@ namespace tvl {
 
 using ChromosomeSet = Array1<std::int32_t, MaxUnits>;
 using SetFlags = Array1<Array1<byte, 2>, MaxIndividuals>;
-using ColourTableType = Array1<RGBColor, 24>;
-using FounderSetColourTable = Array1<std::int32_t, MaxFounderSets>;
 
 // ---- numbering ----
 
@@ -29,15 +28,6 @@ struct FounderSetNumbers {
     std::int32_t setCount = 0;
 };
 FounderSetNumbers NumberFounderSets(const PedigreeData& ped);
-
-// ---- colours of units ----
-
-// The colour number of a unit carrying an identity number; 0 for a unit of no founder set.
-std::int32_t UnitColourNumber(const FounderSetColourTable& colourOfIdentity, std::int32_t identity);
-// The colour a unit of a chromosome set or gamete is drawn in: black for colour numbers
-// outside the table.
-RGBColor UnitColour(const ColourTableType& table, const FounderSetColourTable& colourOfIdentity,
-                    std::int32_t identity);
 
 // ---- a click on an individual with no study running ----
 

@@ -1,10 +1,8 @@
-// Drawing a chromosome set or a gamete as a row of characters, and the drag of a gamete from
-// its parent onto an offspring.
+// The drag of a gamete from its parent onto an offspring.
 #include "studies/gamete_drawing.h"
 
-#include "app/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
-#include "studies/founder_sets.h"
+#include "state/menu_tags.h"
 #include "studies/gamete_rules.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_steps.h"
@@ -16,10 +14,9 @@ namespace tvl {
 
 namespace {
 
-constexpr std::int32_t RowFont = 4, MessageFont = 12, RowTextSize = 10;
+constexpr std::int32_t MessageFont = 12, RowTextSize = 10;
 constexpr std::int32_t White = 30, Black = 33, Red = 205;
 constexpr std::int32_t HandCursor = 1011;
-constexpr std::int32_t UndoItem = 170, NewSimulationItem = 150;
 // The gamete rides above the pointer, so the offspring it is dropped on stays in sight.
 constexpr std::int32_t PointerLift = 20;
 
@@ -31,12 +28,6 @@ const PedigreeData& Ped() {
 }
 bool HaploidMale(std::int32_t i) {
     return Sim().HaploDiploidyMode != 0 && Ped().IndividualSex[i] == Male;
-}
-
-RowStyle CurrentRowStyle() {
-    const SimulationState& sim = Sim();
-    return RowStyle{sim.MultipleChromosomes != 0, sim.ChromosomeCount,
-                    sim.HaploDiploidyMode != 0 || Ped().SelfingPedigree != 0};
 }
 
 // Drawing over the main window, above the symbols, for as long as the scope lasts.
@@ -178,32 +169,13 @@ void RecordTransfer(std::int32_t c, std::int32_t target) {
     SimulationState& sim = Sim();
     PushTransfer(TransferLog{sim.TransferCount, sim.TransferChild, sim.TransferSet}, c, target);
     DrawPedigreeThumbnail();
-    EnableMenuItem(UndoItem, true);
-    EnableMenuItem(NewSimulationItem, true);
+    EnableMenuItem(menu::Undo, true);
+    EnableMenuItem(menu::NewSimulation, true);
 }
 
 }  // namespace
 
 // ---- drawing ----
-
-void DrawGamete(Array1<std::int32_t, MaxUnits> units, Point point, char letter) {
-    const SimulationState& sim = Sim();
-    const std::int32_t row = sim.GameteRowDrawn;
-    TextFont(RowFont);
-    TextSize(RowTextSize);
-    TextFace(styleBold);
-    for (const UnitGlyph& g : RowGlyphs(CurrentRowStyle(), point, letter)) {
-        if (row >= 0 && row <= 2 && sim.DimUnit[row][g.unit - 1] == 1)
-            ForeColor(White);
-        else
-            RGBForeColor(
-                UnitColour(SharedData.Colours.ColourTable, sim.FounderSetColour, units[g.unit]));
-        MoveTo(g.pen.h, g.pen.v);
-        DrawString(g.glyph);
-    }
-    TextFace(0);
-    ForeColor(Black);
-}
 
 // ---- the drag ----
 

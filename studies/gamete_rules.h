@@ -1,5 +1,5 @@
-// The rules of drawing and dragging a gamete: where each unit's glyph stands, which offspring
-// the dragged gamete is over, whether that offspring takes it, and the log of transfers.
+// The rules of dragging a gamete: which offspring the dragged gamete is over, whether that
+// offspring takes it, and the log of transfers.
 #pragma once
 
 #include <algorithm>
@@ -10,26 +10,6 @@
 #include "studies/gamete_formation.h"
 
 namespace tvl {
-
-// ---- the row of a set or gamete ----
-
-// What decides a row's look.
-struct RowStyle {
-    bool multipleChromosomes = true;
-    std::int32_t chromosomeCount = 23;
-    // Haplo-diploidy or the self-fertilisation pedigree: the rows are spaced wider.
-    bool wideSpacing = false;
-};
-
-// One unit of a row: the pen position of its glyph (bottom-left) and the glyph (UTF-8).
-struct UnitGlyph {
-    std::int32_t unit = 0;
-    Point pen;
-    std::string glyph;
-};
-
-// The glyphs of a row starting at origin; letter stands at the sex chromosome's place.
-std::vector<UnitGlyph> RowGlyphs(const RowStyle& style, Point origin, char letter);
 
 // ---- the drag ----
 

@@ -4,22 +4,22 @@
 
 #include <algorithm>
 
-#include "app/command_menus.h"
-#include "app/shared_data.h"
-#include "app/window_placement.h"
 #include "pedigree/pedigree_drawing.h"
+#include "state/shared_data.h"
+#include "studies/floating_windows.h"
 #include "studies/identity_states.h"
 #include "studies/study_state.h"
 #include "studies/tour.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t AnswerWindow = 342, HelpWindow = 332, StudyBar = 210;
 constexpr std::int32_t Question = 41, ExpectedPrompt = 42, FirstEntry = 51, Entries = 4;
 constexpr std::int32_t ObservedRight = 61, ExpectedWrong = 64;
 constexpr std::int32_t ComputerNum = 71, ComputerDen = 72, Message = 73;
@@ -67,10 +67,10 @@ bool ItemShown(std::int32_t window, std::int32_t tag) {
 }
 void EnableEntries(bool on) {
     for (std::int32_t k = 0; k < Entries; ++k)
-        ToolboxCall(on ? tbEnableItem : tbDisableItem, AnswerWindow, 0, 0, FirstEntry + k);
+        ToolboxCall(on ? tbEnableItem : tbDisableItem, win::Answer, 0, 0, FirstEntry + k);
 }
 void CaptionShowAll(std::int32_t index) {
-    SetItemIndString(TextGroup(), index, AnswerWindow, ShowAllButton);
+    SetItemIndString(TextGroup(), index, win::Answer, ShowAllButton);
 }
 void ShowWhole(std::int32_t window, std::int32_t tag, double value) {
     SetItemNumber(window, tag, 0, value, true);
@@ -139,7 +139,7 @@ void ShowAllUnits() {
 
 void PlaceNearIndividual(std::int32_t i) {
     if (!IsIndividual(i)) return;
-    ToolboxCall(tbGetWindowInfo, AnswerWindow);
+    ToolboxCall(tbGetWindowInfo, win::Answer);
     const Rect bounds = ToolboxGlobals.ItemRect;
     const std::int32_t w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
     // The box on the screen, where the window is placed.
@@ -152,7 +152,7 @@ void PlaceNearIndividual(std::int32_t i) {
     const Point corner =
         KeepOnScreen(Point{left, top}, w, h,
                      UsableScreen{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
-    ToolboxCall(tbMoveWindow, AnswerWindow, 0, corner.v, corner.h);
+    ToolboxCall(tbMoveWindow, win::Answer, 0, corner.v, corner.h);
 }
 
 void BindEntries(std::int32_t kind) {
@@ -160,11 +160,10 @@ void BindEntries(std::int32_t kind) {
     for (std::int32_t k = 1; k <= Entries; ++k) {
         if (kind == 1) {
             terms.PairAnswer[k] = 0;
-            BindItemVariable(&terms.PairAnswer[k], AnswerWindow, FirstEntry + k - 1, RealCode,
-                             true);
+            BindItemVariable(&terms.PairAnswer[k], win::Answer, FirstEntry + k - 1, RealCode, true);
         } else {
             terms.InbreedingAnswer[k] = 0;
-            BindItemVariable(&terms.InbreedingAnswer[k], AnswerWindow, FirstEntry + k - 1,
+            BindItemVariable(&terms.InbreedingAnswer[k], win::Answer, FirstEntry + k - 1,
                              IntegerCode, true);
         }
     }
@@ -175,30 +174,30 @@ void BindEntries(std::int32_t kind) {
 
 void ShowVerdict(const AnswerVerdict& v) {
     const std::int32_t g = TextGroup();
-    if (v.observedMark != 0) ShowItem(AnswerWindow, v.observedMark);
+    if (v.observedMark != 0) ShowItem(win::Answer, v.observedMark);
     if (v.showComputerObserved) {
-        ShowWhole(AnswerWindow, ComputerNum, v.computerNum);
-        ShowWhole(AnswerWindow, ComputerDen, v.computerDen);
+        ShowWhole(win::Answer, ComputerNum, v.computerNum);
+        ShowWhole(win::Answer, ComputerDen, v.computerDen);
     }
-    if (v.message != 0) SetItemIndString(g, v.message, AnswerWindow, Message);
-    if (v.showMessage) ShowItem(AnswerWindow, Message);
+    if (v.message != 0) SetItemIndString(g, v.message, win::Answer, Message);
+    if (v.showMessage) ShowItem(win::Answer, Message);
     if (v.toggleIdenticals) ToggleIdenticals();
     if (v.identicalsCaption != 0) {
         CaptionShowAll(v.identicalsCaption);
-        ShowItem(AnswerWindow, ShowAllButton);
+        ShowItem(win::Answer, ShowAllButton);
     }
     if (v.disableEntries) EnableEntries(false);
-    if (v.hideShowAnswer) HideItem(AnswerWindow, ShowAnswerButton);
+    if (v.hideShowAnswer) HideItem(win::Answer, ShowAnswerButton);
 
-    if (v.expectedMark != 0) ShowItem(AnswerWindow, v.expectedMark);
+    if (v.expectedMark != 0) ShowItem(win::Answer, v.expectedMark);
     if (v.showComputerExpected)
-        ShowWhole(AnswerWindow, ExpectedNum, static_cast<double>(v.expectedNum));
-    if (v.showExpectedDen) ShowWhole(AnswerWindow, ExpectedDen, static_cast<double>(v.expectedDen));
+        ShowWhole(win::Answer, ExpectedNum, static_cast<double>(v.expectedNum));
+    if (v.showExpectedDen) ShowWhole(win::Answer, ExpectedDen, static_cast<double>(v.expectedDen));
     if (v.note != 0) {
-        SetItemIndString(g, v.note, AnswerWindow, Note);
-        ShowItem(AnswerWindow, Note);
+        SetItemIndString(g, v.note, win::Answer, Note);
+        ShowItem(win::Answer, Note);
     }
-    if (v.showQuery) ShowItem(AnswerWindow, Query);
+    if (v.showQuery) ShowItem(win::Answer, Query);
 }
 
 // An answered check makes the button go on; an empty one counts, and from the second the
@@ -206,21 +205,21 @@ void ShowVerdict(const AnswerVerdict& v) {
 void FinishCheck(bool answered) {
     StudyState& study = Study();
     if (answered) {
-        SetItemIndString(201, 6, AnswerWindow, NextButton);
+        SetItemIndString(201, 6, win::Answer, NextButton);
         study.AnswerChecked = 1;
     } else {
         study.AnswerAttempts += 1;
         if (study.AnswerAttempts >= 2) {
-            SetItemIndString(201, 16, AnswerWindow, ShowAnswerButton);
-            ShowItem(AnswerWindow, ShowAnswerButton);
+            SetItemIndString(201, 16, win::Answer, ShowAnswerButton);
+            ShowItem(win::Answer, ShowAnswerButton);
         }
     }
-    if (study.AnswerChecked == 1) HideItem(AnswerWindow, ShowAnswerButton);
+    if (study.AnswerChecked == 1) HideItem(win::Answer, ShowAnswerButton);
 }
 
 void ReadEntries() {
     for (std::int32_t k = 0; k < Entries; ++k)
-        ToolboxCall(tbReadItemValue, AnswerWindow, 0, 0, FirstEntry + k);
+        ToolboxCall(tbReadItemValue, win::Answer, 0, 0, FirstEntry + k);
 }
 
 }  // namespace
@@ -230,31 +229,31 @@ void ReadEntries() {
 void OpenAnswerWindow(std::int32_t kind) {
     StudyState& study = Study();
     if (study.AnswerWindowOpen == 0) {
-        ToolboxCall(tbOpenWindow, -AnswerWindow, 2);
-        study.AnswerWindowOpen = FindWindow(AnswerWindow) ? 1 : 0;
+        ToolboxCall(tbOpenWindow, -win::Answer, 2);
+        study.AnswerWindowOpen = FindWindow(win::Answer) ? 1 : 0;
     }
     // Without the window the study bar stays, so the study can always be finished.
     if (study.AnswerWindowOpen == 0) {
-        ToolboxCall(tbShowWindow, StudyBar);
+        ToolboxCall(tbShowWindow, win::StudyBar);
         return;
     }
-    ToolboxCall(tbEnableItem, AnswerWindow, 0, 0, NextButton);
+    ToolboxCall(tbEnableItem, win::Answer, 0, 0, NextButton);
     if (study.SharingStage > 0)
         PlaceAnswerWindow();
     else
         PlaceNearIndividual(study.InbreedingIndividual);
-    for (std::int32_t tag : {ShowAllButton, ShowAnswerButton, Query}) HideItem(AnswerWindow, tag);
-    for (std::int32_t tag = ObservedRight; tag <= ExpectedWrong; ++tag) HideItem(AnswerWindow, tag);
-    for (std::int32_t tag = ComputerNum; tag <= Note; ++tag) HideItem(AnswerWindow, tag);
+    for (std::int32_t tag : {ShowAllButton, ShowAnswerButton, Query}) HideItem(win::Answer, tag);
+    for (std::int32_t tag = ObservedRight; tag <= ExpectedWrong; ++tag) HideItem(win::Answer, tag);
+    for (std::int32_t tag = ComputerNum; tag <= Note; ++tag) HideItem(win::Answer, tag);
     BindEntries(kind);
-    SetItemIndString(201, 5, AnswerWindow, NextButton);
+    SetItemIndString(201, 5, win::Answer, NextButton);
     const std::int32_t g = TextGroup();
     askedOnCoancestry = study.SharingStage > 0 && study.UseCoancestry == 1;
-    SetItemIndString(g, askedOnCoancestry ? 17 : 1, AnswerWindow, Question);
-    SetItemIndString(g, 2, AnswerWindow, ExpectedPrompt);
-    ShowItem(AnswerWindow, Question);
-    ShowItem(AnswerWindow, ExpectedPrompt);
-    ToolboxCall(tbShowWindow, AnswerWindow);
+    SetItemIndString(g, askedOnCoancestry ? 17 : 1, win::Answer, Question);
+    SetItemIndString(g, 2, win::Answer, ExpectedPrompt);
+    ShowItem(win::Answer, Question);
+    ShowItem(win::Answer, ExpectedPrompt);
+    ToolboxCall(tbShowWindow, win::Answer);
     study.AnswerChecked = 0;
     study.AnswerAttempts = 0;
 }
@@ -271,8 +270,8 @@ void CountIdentityStates() {
 
 void CheckRelationshipAnswer() {
     const StudyState& study = Study();
-    HideItem(AnswerWindow, Note);
-    const bool showAnswer = ItemShown(AnswerWindow, ShowAnswerButton);
+    HideItem(win::Answer, Note);
+    const bool showAnswer = ItemShown(win::Answer, ShowAnswerButton);
     ReadEntries();
     CountIdentityStates();
     PairAnswerInput in;
@@ -299,9 +298,9 @@ void CheckRelationshipAnswer() {
 void CheckInbreedingAnswer() {
     const std::int32_t i = Study().InbreedingIndividual;
     ReadEntries();
-    HideItem(AnswerWindow, Note);
+    HideItem(win::Answer, Note);
     InbreedingAnswerInput in;
-    in.showAnswerVisible = ItemShown(AnswerWindow, ShowAnswerButton);
+    in.showAnswerVisible = ItemShown(win::Answer, ShowAnswerButton);
     in.entries = SharedData.Terms.InbreedingAnswer;
     in.identicalsShown = Sim().IdenticalsShown != 0;
     in.model = CurrentModel();
@@ -336,7 +335,7 @@ void ContinueAfterAnswer() {
     if (sim.IdenticalsShown) ToggleIdenticals();
     ClearDimRows();
     sim.IdenticalsShown = 0;
-    ToolboxCall(tbDisposeWindow, AnswerWindow);
+    ToolboxCall(tbDisposeWindow, win::Answer);
     study.AnswerWindowOpen = 0;
 
     if (InbreedingAnswer()) {
@@ -356,29 +355,29 @@ void ContinueAfterAnswer() {
         else
             TourLeave();
     } else if (InbreedingAnswer()) {
-        SetItemIndString(302, 6, StudyBar, 50);
+        SetItemIndString(302, 6, win::StudyBar, 50);
     } else {
-        SetItemIndString(301, 14, StudyBar, 50);
+        SetItemIndString(301, 14, win::StudyBar, 50);
     }
     if (study.InbreedingStage > 0) {
-        ToolboxCall(tbShowWindow, StudyBar);
+        ToolboxCall(tbShowWindow, win::StudyBar);
         study.InbreedingStage = 1;
     } else if (study.SharingStage > 0) {
-        ToolboxCall(tbShowWindow, StudyBar);
+        ToolboxCall(tbShowWindow, win::StudyBar);
         study.SharingStage = 1;
     }
 }
 
 void AnswerHelp() {
-    ToolboxCall(tbOpenWindow, -HelpWindow, 0);
-    SetItemText(HelpWindow, HelpMemo, InbreedingAnswer() ? 332 : 331);
-    ToolboxCall(tbModalDialog, HelpWindow);
+    ToolboxCall(tbOpenWindow, -win::AnswerHelp, 0);
+    SetItemText(win::AnswerHelp, HelpMemo, InbreedingAnswer() ? 332 : 331);
+    ToolboxCall(tbModalDialog, win::AnswerHelp);
     const bool showIdenticals = ToolboxGlobals.ItemHit == ShowIdenticalsButton;
-    ToolboxCall(tbDisposeWindow, HelpWindow);
+    ToolboxCall(tbDisposeWindow, win::AnswerHelp);
     if (!showIdenticals) return;
     if (InbreedingAnswer()) {
         ShowIdenticalUnits();
-        ShowItem(AnswerWindow, ShowAllButton);
+        ShowItem(win::Answer, ShowAllButton);
     } else {
         ShowIdenticalChromosomes();
     }

@@ -4,26 +4,26 @@
 #include <algorithm>
 #include <string>
 
-#include "app/command_menus.h"
-#include "app/shared_data.h"
-#include "app/window_placement.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
+#include "state/shared_data.h"
 #include "studies/coefficient_entry.h"
 #include "studies/coefficient_terms.h"
 #include "studies/path_list_text.h"
+#include "studies/tracing_view.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t kPathList = 220, kStudyBar = 210, kFormulaWindow = 350;
 constexpr std::int32_t kRows = 30;
 constexpr std::int32_t kHeaderLabel = 40, kPathLabelBase = 40, kMarkBase = 100;
 constexpr std::int32_t kExplainButton = 631;
-constexpr std::int32_t kFirstLetter = 400;  // letter label of reading rank r: 400 + r
 // Room right of the letters: a study frame stands 5 pixels round its letter, then a gap.
 constexpr std::int32_t kClearance = 9;
 constexpr std::int32_t kPromptLabel = 50;
@@ -34,7 +34,7 @@ bool Inbreeding() {
 }
 
 void Prompt(std::int32_t index) {
-    SetItemIndString(312, index, kStudyBar, kPromptLabel);
+    SetItemIndString(312, index, win::StudyBar, kPromptLabel);
 }
 
 // Inbreeding, coancestry or relationship: the text of that kind of study.
@@ -52,11 +52,11 @@ void MakeRows() {
     for (std::int32_t k = 2; k <= kRows; ++k) {
         const std::int32_t top = kFirstRowTop + kRowPitch * (k - 1);
         for (std::int32_t base : {0, kPathLabelBase, kMarkBase}) {
-            ToolboxCall(tbSetTemplateItem, kPathList, 0, 0, base + 1);
+            ToolboxCall(tbSetTemplateItem, win::PathList, 0, 0, base + 1);
             ToolboxCall(tbCloneItem);
             ToolboxCall(tbSetItemTag, 0, base + k);
             if (base == kMarkBase) continue;  // placed when its row is written
-            ToolboxCall(tbGetItem, kPathList, 0, 0, base + k);
+            ToolboxCall(tbGetItem, win::PathList, 0, 0, base + k);
             ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, base == 0 ? 2 : kRowTextLeft, top);
             if (base == 0) SetItemTitle(ToolboxGlobals.ItemIndex, std::to_string(k) + ".");
         }
@@ -70,7 +70,7 @@ std::int32_t PedigreeRight() {
     for (int i = 1; i <= ped.IndividualCount && i <= MaxIndividuals; ++i) {
         right = std::max(right, ped.IndividualBox[i].right);
         ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0,
-                    kFirstLetter + ped.ReadingRank[i]);
+                    LetterItemBase + ped.ReadingRank[i]);
         if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible)
             right = std::max(right, ToolboxGlobals.ItemRect.right);
     }
@@ -82,7 +82,7 @@ std::int32_t PedigreeRight() {
 // has no frame, so room is left for one.
 Point PathListPlace() {
     constexpr std::int32_t kFrameRoom = 8, kTitleRoom = 32;
-    ToolboxCall(tbGetWindowInfo, kPathList);
+    ToolboxCall(tbGetWindowInfo, win::PathList);
     const Rect window = ToolboxGlobals.ItemRect;
     Point corner{window.left, window.top};
     const std::int32_t right = PedigreeRight() + kClearance;
@@ -96,11 +96,11 @@ Point PathListPlace() {
 // its fixed-pitch text, which starts at 33, and the capital letters of the rows' font stand
 // from 2 to 9 pixels below the row's top.
 void PlaceMark(std::int32_t row, std::int32_t turn, std::int32_t top) {
-    ToolboxCall(tbGetItem, kPathList, 0, 0, row + kMarkBase);
+    ToolboxCall(tbGetItem, win::PathList, 0, 0, row + kMarkBase);
     const std::int32_t index = ToolboxGlobals.ItemIndex;
     if (index == 0) return;
     ToolboxCall(tbMoveItem, index, 0, kPositionPitch * turn + kRowTextLeft - 2, top);
-    ShowItem(kPathList, row + kMarkBase);
+    ShowItem(win::PathList, row + kMarkBase);
 }
 
 // How many terms the pathway of the row stands for: two for each self-fertilisation step.
@@ -121,9 +121,9 @@ std::int32_t ClickedRow(std::int32_t tag) {
 
 void AllPathwaysShown(std::int32_t inbreeding, std::int32_t coancestry, std::int32_t relationship) {
     PromptByKind(inbreeding, coancestry, relationship);
-    ShowItem(kStudyBar, kNextButton);
-    HideItem(kStudyBar, kClueButton);
-    HideItem(kStudyBar, kDoneButton);
+    ShowItem(win::StudyBar, kNextButton);
+    HideItem(win::StudyBar, kClueButton);
+    HideItem(win::StudyBar, kDoneButton);
     SharedData.Study.AllPathwaysFound = 1;
 }
 
@@ -155,23 +155,23 @@ void ListComputedPathway(std::int32_t n, bool reversed) {
 
 void PreparePathList() {
     StudyState& study = SharedData.Study;
-    if (!study.PathListOpen || !FindWindow(kPathList)) {
-        ToolboxCall(tbOpenWindow, -kPathList, 2);
+    if (!study.PathListOpen || !FindWindow(win::PathList)) {
+        ToolboxCall(tbOpenWindow, -win::PathList, 2);
         MakeRows();
         study.PathListOpen = 1;
     }
     const Point corner = PathListPlace();
-    ToolboxCall(tbMoveWindow, kPathList, 0, corner.v, corner.h);
+    ToolboxCall(tbMoveWindow, win::PathList, 0, corner.v, corner.h);
     // The rows of the new choice are traced ones until a clue fills one.
     SharedData.Pathways.HintedRow.fill(0);
     for (std::int32_t k = 1; k <= kRows; ++k) {
-        HideItem(kPathList, k);
-        HideItem(kPathList, k + kPathLabelBase);
-        HideItem(kPathList, k + kMarkBase);
+        HideItem(win::PathList, k);
+        HideItem(win::PathList, k + kPathLabelBase);
+        HideItem(win::PathList, k + kMarkBase);
     }
-    HideItem(kPathList, kHeaderLabel);
-    HideItem(kPathList, kExplainButton);
-    ToolboxCall(tbShowWindow, kPathList);
+    HideItem(win::PathList, kHeaderLabel);
+    HideItem(win::PathList, kExplainButton);
+    ToolboxCall(tbShowWindow, win::PathList);
 }
 
 void RestorePathRowColour(std::int32_t row) {
@@ -182,7 +182,7 @@ void RestorePathRowColour(std::int32_t row) {
 void ColourPathRow(std::int32_t row, const RGBColor& colour) {
     if (row < 1 || row > kRows) return;
     for (std::int32_t tag : {row, row + kPathLabelBase}) {
-        ToolboxCall(tbGetItem, kPathList, 0, 0, tag);
+        ToolboxCall(tbGetItem, win::PathList, 0, 0, tag);
         if (ToolboxGlobals.ItemIndex == 0) continue;
         ToolboxGlobals.TheRGB = colour;
         ToolboxCall(tbSetItemColor, ToolboxGlobals.ItemIndex, 0, 2);
@@ -197,12 +197,12 @@ void ShowCurrentPathway(std::int32_t closed) {
         PathwayRowText(tables.TracedPathways[row], tables.CurrentPathLength, closed == 1,
                        SharedData.Pedigree.ReadingRank, TermsOfRow(row, closed == 1));
     ColourPathRow(row, SharedData.Colours.NamedColours[TracedRowColour]);
-    ToolboxCall(tbGetItem, kPathList, 0, 0, row + kPathLabelBase);
+    ToolboxCall(tbGetItem, win::PathList, 0, 0, row + kPathLabelBase);
     if (ToolboxGlobals.ItemIndex == 0) return;
     const std::int32_t top = ToolboxGlobals.ItemRect.top;
     SetItemTitle(ToolboxGlobals.ItemIndex, text);
-    ShowItem(kPathList, row);
-    ShowItem(kPathList, row + kPathLabelBase);
+    ShowItem(win::PathList, row);
+    ShowItem(win::PathList, row + kPathLabelBase);
     PlaceMark(row, tables.CurrentPathTurn, top);
 }
 
@@ -211,10 +211,10 @@ void ShowPathListHeader(std::int32_t row) {
     if (row < 1 || row > kRows) return;
     const std::string text = PathListHeaderText(
         tables.TracedPathways[row], tables.TracedLength[row], SharedData.Pedigree.ReadingRank);
-    ToolboxCall(tbGetItem, kPathList, 0, 0, kHeaderLabel);
+    ToolboxCall(tbGetItem, win::PathList, 0, 0, kHeaderLabel);
     if (ToolboxGlobals.ItemIndex == 0) return;
     SetItemTitle(ToolboxGlobals.ItemIndex, text);
-    ShowItem(kPathList, kHeaderLabel);
+    ShowItem(win::PathList, kHeaderLabel);
 }
 
 void SelectListedPathway() {
@@ -243,7 +243,7 @@ void CheckPathwaysDone() {
     const PathwayTables& tables = SharedData.Pathways;
     if (tables.numpaths < tables.cnumpaths) {
         Prompt(10);
-        ShowItem(kStudyBar, kClueButton);
+        ShowItem(win::StudyBar, kClueButton);
         return;
     }
     if (tables.numpaths > tables.cnumpaths) return ErrorBox("numpaths > cnumpaths");
@@ -273,22 +273,22 @@ void ShowNextPathway() {
     ListComputedPathway(missing, reversed);
     study.ConfirmHint = 0;
     Prompt(9);
-    ShowItem(kStudyBar, kDoneButton);
+    ShowItem(win::StudyBar, kDoneButton);
 }
 
 // ---- the formula window ----
 
 void ShowFormulaWindow() {
     const std::int32_t shown = ByKind(StudiedCoefficient(), 41, 42, 43);
-    ToolboxCall(tbOpenWindow, -kFormulaWindow, 0);
+    ToolboxCall(tbOpenWindow, -win::Formula, 0);
     for (std::int32_t picture : {41, 42, 43}) {
         if (picture == shown)
-            ShowItem(kFormulaWindow, picture);
+            ShowItem(win::Formula, picture);
         else
-            HideItem(kFormulaWindow, picture);
+            HideItem(win::Formula, picture);
     }
-    ToolboxCall(tbModalDialog, kFormulaWindow);
-    ToolboxCall(tbDisposeWindow, kFormulaWindow);
+    ToolboxCall(tbModalDialog, win::Formula);
+    ToolboxCall(tbDisposeWindow, win::Formula);
 }
 
 }  // namespace tvl

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "pedigree/pedigree_data.h"
-#include "studies/pathway_tables.h"
+#include "state/pathway_tables.h"
+#include "state/pedigree_data.h"
 
 namespace tvl {
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 

@@ -1,26 +1,25 @@
 // Tracing pathways on the pedigree in calculation mode, and the checks of a traced pathway.
 #include "studies/pathway_tracing.h"
 
-#include "app/command_menus.h"
-#include "toolbox/item_helpers.h"
-#include "toolbox/item_steps.h"
-#include "app/shared_data.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_drawing.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/path_list.h"
 #include "studies/study_state.h"
 #include "studies/trace_checks.h"
+#include "studies/tracing_view.h"
+#include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/mouse_loop.h"
 #include "toolbox/time_input.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t kStudyBar = 210;
-constexpr std::int32_t kPathList = 220;
 constexpr std::int32_t kDoneButton = 650;
 constexpr std::int32_t kClueButton = 651;
 constexpr std::int32_t kFirstMarker = 778;
@@ -47,7 +46,7 @@ void InformAndRedraw(std::int32_t index) {
 }
 
 void ShowClue() {
-    ShowItem(kStudyBar, kClueButton);
+    ShowItem(win::StudyBar, kClueButton);
 }
 
 // Waits the ticks with the study bar's new prompt painted.
@@ -255,13 +254,13 @@ void StoreTracedPathway(bool closed) {
     if (reversed) tables.CurrentPathTurn = length - 1 - tables.CurrentPathTurn;
     if (closed && row == 1) {
         ShowPathListHeader(1);
-        ShowItem(kPathList, 631);
+        ShowItem(win::PathList, 631);
     }
     ShowCurrentPathway(closed ? 1 : 0);
     if (study.PathwayTraced == 0) {
         study.PathwayTraced = 1;
         ShowStudyPrompt(312, 9);
-        ShowItem(kStudyBar, kDoneButton);
+        ShowItem(win::StudyBar, kDoneButton);
     }
     if (reversed && study.ReversalNoticeShown == 0) {
         AlertIndString(312, 7, 1);

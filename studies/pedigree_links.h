@@ -1,7 +1,7 @@
 // Parent look-ups for the calculation core; numbers outside the pedigree read as none.
 #pragma once
 
-#include "pedigree/pedigree_data.h"
+#include "state/pedigree_data.h"
 
 namespace tvl::calc {
 

@@ -3,35 +3,31 @@
 
 #include <algorithm>
 
-#include "app/command_menus.h"
-#include "app/shared_data.h"
+#include "pedigree/command_menus.h"
+#include "pedigree/cut_undo.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
+#include "studies/floating_windows.h"
 #include "studies/identity_checks.h"
 #include "studies/tour.h"
 #include "studies/tour_steps.h"
+#include "studies/tracing_view.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t kStudyBar = 210;
-constexpr std::int32_t kToolPalette = 211;
-constexpr std::int32_t kPathList = 220;
-constexpr std::int32_t kTourBar = 329;
-constexpr std::int32_t kCoancestryQuestion = 335;
-constexpr std::int32_t kCoefficientWindow = 340;
-constexpr std::int32_t kAnswerWindow = 342;
-constexpr std::int32_t kNoInbreedingWindow = 399;
 constexpr std::int32_t kIndividualMarker = 777;
 constexpr std::int32_t kFirstMarker = 778;
 constexpr std::int32_t kSecondMarker = 779;
-constexpr std::int32_t kFirstLetter = 400;  // letter label of reading rank r: 400 + r
 
 PedigreeData& Ped() {
     return SharedData.Pedigree;
@@ -87,10 +83,10 @@ void DrawGenotype(std::int32_t i) {
 // ---- the coancestry question and the windows of the start ----
 
 void ShowNoInbreedingWindow() {
-    ToolboxCall(tbOpenWindow, -kNoInbreedingWindow, 0);
-    SetItemText(kNoInbreedingWindow, 40, 393);
-    ToolboxCall(tbModalDialog, kNoInbreedingWindow);
-    ToolboxCall(tbDisposeWindow, kNoInbreedingWindow);
+    ToolboxCall(tbOpenWindow, -win::Message, 0);
+    SetItemText(win::Message, 40, 393);
+    ToolboxCall(tbModalDialog, win::Message);
+    ToolboxCall(tbDisposeWindow, win::Message);
 }
 
 bool SomeoneInbred() {
@@ -102,7 +98,7 @@ bool SomeoneInbred() {
 // The right edge of the letter beside individual i while it is shown (a calculation study),
 // else 0: a marker takes the letter in, so that its frame does not cross it.
 std::int32_t ShownLetterRight(std::int32_t i) {
-    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, kFirstLetter + Ped().ReadingRank[i]);
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, LetterItemBase + Ped().ReadingRank[i]);
     if (ToolboxGlobals.ItemIndex == 0 || !ToolboxGlobals.ItemVisible) return 0;
     return ToolboxGlobals.ItemRect.right + 1;
 }
@@ -115,13 +111,13 @@ void StartSharingStudy() {
     ShowStudyPrompt(301, 1);
     Study().SharingStage = 1;
     Study().TraceTries = 0;
-    HideItem(kStudyBar, 653);
-    HideItem(kStudyBar, 654);
+    HideItem(win::StudyBar, 653);
+    HideItem(win::StudyBar, 654);
     HideMainItem(920);
     SetItemIndString(201, 2, ToolboxProgram.MainWindowId, 910);
     ShowMainItem(910);
-    EnableMenuItem(146, false);
-    EnableMenuItem(143, true);
+    EnableMenuItem(menu::Guide, false);
+    EnableMenuItem(menu::StudySharing, true);
 }
 
 void StartInbreedingStudy() {
@@ -129,7 +125,7 @@ void StartInbreedingStudy() {
     if (!InSimulation() && !SomeoneInbred()) {
         ShowNoInbreedingWindow();
         EnableCommandMenus();
-        CaptionMenuItem(144, 201, 3);
+        CaptionMenuItem(menu::StudyInbreeding, 201, 3);
         return;
     }
     Study().TraceTries = 0;
@@ -139,20 +135,20 @@ void StartInbreedingStudy() {
     HideMainItem(910);
     SetItemIndString(201, 4, ToolboxProgram.MainWindowId, 920);
     ShowStudyPrompt(302, 1);
-    EnableMenuItem(146, false);
-    EnableMenuItem(144, true);
+    EnableMenuItem(menu::Guide, false);
+    EnableMenuItem(menu::StudyInbreeding, true);
 }
 
 // ---- finishing ----
 
 void CloseStudyWindows() {
-    DisposeIfOpen(kStudyBar);
-    HideIfOpen(kPathList);
+    DisposeIfOpen(win::StudyBar);
+    HideIfOpen(win::PathList);
     if (InSimulation()) {
-        DisposeIfOpen(kAnswerWindow);
+        DisposeIfOpen(win::Answer);
         Study().AnswerWindowOpen = 0;
     } else {
-        DisposeIfOpen(kCoefficientWindow);
+        DisposeIfOpen(win::Coefficient);
     }
     Study().TermWindowShown = 0;
     Study().TermWindowOpen = 0;
@@ -161,7 +157,7 @@ void CloseStudyWindows() {
 
 void OfferTourAgain() {
     const bool allowed = Ped().CousinPedigree == 1 && SharedData.Simulation.HaploDiploidyMode == 0;
-    if (allowed) EnableMenuItem(146, true);
+    if (allowed) EnableMenuItem(menu::Guide, true);
 }
 
 void FinishSharingStudy() {
@@ -169,13 +165,13 @@ void FinishSharingStudy() {
     CloseStudyWindows();
     SetItemIndString(201, 1, ToolboxProgram.MainWindowId, 910);
     if (study.TourRelationship > 0) {
-        DisposeIfOpen(kTourBar);
-        CheckMenuItem(146, false);
+        DisposeIfOpen(win::TourBar);
+        CheckMenuItem(menu::Guide, false);
         study.TourRelationship = 0;
     }
     ShowMainItem(920);
     if (!InSimulation()) ShowMainItem(930);
-    CaptionMenuItem(143, 201, 1);
+    CaptionMenuItem(menu::StudySharing, 201, 1);
     OfferTourAgain();
     ClearDimUnits();
     if (InSimulation()) {
@@ -195,12 +191,12 @@ void FinishSharingStudy() {
 void FinishInbreedingStudy() {
     StudyState& study = Study();
     CloseStudyWindows();
-    CaptionMenuItem(144, 201, 3);
+    CaptionMenuItem(menu::StudyInbreeding, 201, 3);
     // The button got the finish caption when the study started.
     SetItemIndString(201, 3, ToolboxProgram.MainWindowId, 920);
     ShowMainItem(910);
     if (!InSimulation()) ShowMainItem(930);
-    CheckMenuItem(144, false);
+    CheckMenuItem(menu::StudyInbreeding, false);
     OfferTourAgain();
     if (study.InbreedingStage == 2) {
         ClearDimUnits();
@@ -279,7 +275,7 @@ void SimulationSecondIndividual(std::int32_t q) {
         study.UseCoancestry = 1;
     }
     study.PairSecond = q;
-    ToolboxCall(tbHideWindow, kStudyBar);
+    ToolboxCall(tbHideWindow, win::StudyBar);
     OpenAnswerWindow(1);
     study.SharingStage = 3;
     FindAncestorLines();
@@ -334,7 +330,7 @@ void SimulationIndividualChosen(std::int32_t x) {
     const bool found = DimUnitsNotIdentical(x);
     const bool single = SharedData.Simulation.MultipleChromosomes == 0;
     ShowStudyPrompt(302, 2 + (found ? 0 : 1) + (single ? 2 : 0));
-    ToolboxCall(tbHideWindow, kStudyBar);
+    ToolboxCall(tbHideWindow, win::StudyBar);
     Study().InbreedingIndividual = x;
     OpenAnswerWindow(2);
     Study().InbreedingStage = 2;
@@ -386,21 +382,28 @@ void InbreedingStudy(std::int32_t stage) {
     if (stage == 2) SimulationIndividualAgain(i);
 }
 
+void EndRunningStudy() {
+    if (SharedData.Study.SharingStage > 0)
+        SharingStudy(0);
+    else if (SharedData.Study.InbreedingStage > 0)
+        InbreedingStudy(0);
+}
+
 void OpenStudyWindow() {
     StudyState& study = Study();
-    ToolboxCall(tbOpenWindow, -kStudyBar, 2);
+    ToolboxCall(tbOpenWindow, -win::StudyBar, 2);
     PlaceStudyWindow();
-    HideItem(kStudyBar, 41);
+    HideItem(win::StudyBar, 41);
     HideMainItem(930);
-    EnableMenuItem(170, false);
-    for (std::int32_t tag : {650, 651, 652, 653, 654, 675, 676}) HideItem(kStudyBar, tag);
-    ToolboxCall(tbShowWindow, kStudyBar);
+    EnableMenuItem(menu::Undo, false);
+    for (std::int32_t tag : {650, 651, 652, 653, 654, 675, 676}) HideItem(win::StudyBar, tag);
+    ToolboxCall(tbShowWindow, win::StudyBar);
     SharedData.Pathways.numpaths = 0;
     SharedData.Simulation.IdenticalsShown = 0;
     if (!InSimulation()) LabelIndividuals(true);
     if (study.InbreedingStage == 0) ComputeInbreedingTerms();
     if (SharedData.Editor.EditingPedigree) {
-        HideIfOpen(kToolPalette);
+        HideIfOpen(win::ToolPalette);
         SharedData.Editor.EditingPedigree = 0;
     }
     study.TermsAnswered = 0;
@@ -443,8 +446,8 @@ void ShowIdenticalChromosomes() {
     DrawGenotype(q);
     const bool single = SharedData.Simulation.MultipleChromosomes == 0;
     ShowStudyPrompt(301, 3 + (found ? 0 : 1) + (single ? 2 : 0));
-    SetItemIndString(331, 4, kAnswerWindow, 880);
-    ShowItem(kAnswerWindow, 880);
+    SetItemIndString(331, 4, win::Answer, 880);
+    ShowItem(win::Answer, 880);
 }
 
 bool SharingIntroductionDue() {
@@ -457,7 +460,7 @@ bool SharingIntroductionDue() {
 // ---- shared with the tracing of pathways ----
 
 void ShowStudyPrompt(std::int32_t group, std::int32_t index) {
-    SetItemIndString(group, index, kStudyBar, 50);
+    SetItemIndString(group, index, win::StudyBar, 50);
 }
 
 void PlaceStudyMarker(std::int32_t marker, std::int32_t i) {
@@ -480,13 +483,13 @@ std::int32_t ClickedIndividual() {
 }
 
 bool AskCoancestryQuestion(std::int32_t textId) {
-    ToolboxCall(tbOpenWindow, -kCoancestryQuestion, 0);
-    SetItemText(kCoancestryQuestion, 40, textId);
-    SetItemIndString(201, 22, kCoancestryQuestion, 990);
-    SetItemIndString(201, 23, kCoancestryQuestion, 1000);
-    ToolboxCall(tbModalDialog, kCoancestryQuestion);
+    ToolboxCall(tbOpenWindow, -win::CoancestryQuestion, 0);
+    SetItemText(win::CoancestryQuestion, 40, textId);
+    SetItemIndString(201, 22, win::CoancestryQuestion, 990);
+    SetItemIndString(201, 23, win::CoancestryQuestion, 1000);
+    ToolboxCall(tbModalDialog, win::CoancestryQuestion);
     const bool goOn = ToolboxGlobals.ItemHit == 990;
-    ToolboxCall(tbDisposeWindow, kCoancestryQuestion);
+    ToolboxCall(tbDisposeWindow, win::CoancestryQuestion);
     return goOn;
 }
 

@@ -11,6 +11,8 @@ void SharingStudy(std::int32_t stage);
 // Stage 0 starts an inbreeding study or finishes the running one; the other stages
 // take a click in simulation mode.
 void InbreedingStudy(std::int32_t stage);
+// Ends the study that runs, if any.
+void EndRunningStudy();
 
 // The common start of every study: the study bar, the letters and the inbreeding terms.
 void OpenStudyWindow();

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/shared_data.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
 #include "studies/study_state.h"
 #include "studies/tour_place.h"
@@ -15,19 +16,17 @@
 #include "toolbox/string_table.h"
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr std::int32_t kTourHelp = 203, kTourBar = 329, kTourOffer = 330;
 constexpr std::int32_t kOfferText = 330, kHelpText = 351;
 constexpr std::int32_t kHelpMemo = 41, kOfferMemo = 40;
 constexpr std::int32_t kGuideButton = 980, kCancelButton = 990;
 constexpr std::int32_t kHeading = 444, kCaption = 442, kBackButton = 445, kNextButton = 447;
-constexpr std::int32_t kSharingItem = 143, kGuideItem = 146;
 constexpr std::int32_t kOfferDelayTicks = 30;
-constexpr std::int32_t kStudyBar = 210, kAnswerWindow = 342;
 constexpr std::int32_t kLastCousinChild = 7;
 
 StudyState& Study() {
@@ -35,12 +34,12 @@ StudyState& Study() {
 }
 
 void EnableTourButton(std::int32_t tag, bool on) {
-    ToolboxCall(on ? tbEnableItem : tbDisableItem, kTourBar, 0, 0, tag);
+    ToolboxCall(on ? tbEnableItem : tbDisableItem, win::TourBar, 0, 0, tag);
 }
 
 void ShowStepCaption() {
     const std::int32_t index = TourCaptionIndex(SharedData.Pedigree, Study().TourRelationship);
-    SetItemIndString(340, index, kTourBar, kCaption);
+    SetItemIndString(340, index, win::TourBar, kCaption);
 }
 
 // Beside individual 7, the first cousins' child, as long as that covers no individual and no
@@ -60,7 +59,7 @@ void PlaceTourBarClear() {
         const bool studied = i == study.PairFirst || i == study.PairSecond;
         (studied ? mustAvoid : ratherAvoid).push_back(KeepClearArea(onScreen(ped.IndividualBox[i])));
     }
-    for (std::int32_t window : {kStudyBar, kAnswerWindow}) {
+    for (std::int32_t window : {win::StudyBar, win::Answer}) {
         if (!FindWindow(window)) continue;
         ToolboxCall(tbGetWindowInfo, window);
         Rect bounds = ToolboxGlobals.ItemRect;
@@ -68,27 +67,27 @@ void PlaceTourBarClear() {
         InsetRect(bounds, -10, -30);
         mustAvoid.push_back(bounds);
     }
-    ToolboxCall(tbGetWindowInfo, kTourBar);
+    ToolboxCall(tbGetWindowInfo, win::TourBar);
     const Rect bounds = ToolboxGlobals.ItemRect;
     const Rect box = onScreen(ped.IndividualBox[std::min(kLastCousinChild, ped.IndividualCount)]);
     const Point wanted{box.left - 40, box.top - 10};
     const UsableScreen screen{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight};
     const Point corner = TourBarPlace(wanted, bounds.right - bounds.left,
                                       bounds.bottom - bounds.top, mustAvoid, ratherAvoid, screen);
-    ToolboxCall(tbMoveWindow, kTourBar, 0, corner.v, corner.h);
+    ToolboxCall(tbMoveWindow, win::TourBar, 0, corner.v, corner.h);
 }
 
 void OpenTourBar() {
-    ToolboxCall(tbOpenWindow, -kTourBar, 2);
+    ToolboxCall(tbOpenWindow, -win::TourBar, 2);
     PlaceTourBarClear();
     ToolboxGlobals.TheFileName = GetIndString(201, 21);
     ToolboxCall(tbSetWTitle);
-    SetItemIndString(341, 1, kTourBar, kHeading);
+    SetItemIndString(341, 1, win::TourBar, kHeading);
     ShowStepCaption();
     EnableTourButton(kBackButton, false);
     EnableTourButton(kNextButton, true);
-    CheckMenuItem(kGuideItem, true);
-    ToolboxCall(tbShowWindow, kTourBar);
+    CheckMenuItem(menu::Guide, true);
+    ToolboxCall(tbShowWindow, win::TourBar);
 }
 
 bool StudyRuns() {
@@ -98,12 +97,12 @@ bool StudyRuns() {
 }  // namespace
 
 void PlaceTourBar() {
-    if (Study().TourRelationship > 0 && FindWindow(kTourBar)) PlaceTourBarClear();
+    if (Study().TourRelationship > 0 && FindWindow(win::TourBar)) PlaceTourBarClear();
 }
 
 bool TourBarBounds(Rect& bounds) {
-    if (Study().TourRelationship == 0 || !FindWindow(kTourBar)) return false;
-    ToolboxCall(tbGetWindowInfo, kTourBar);
+    if (Study().TourRelationship == 0 || !FindWindow(win::TourBar)) return false;
+    ToolboxCall(tbGetWindowInfo, win::TourBar);
     bounds = ToolboxGlobals.ItemRect;
     return true;
 }
@@ -116,14 +115,14 @@ bool IsTourRelationship(std::int32_t x, std::int32_t y) {
 void OfferRelationshipTour() {
     ToolboxCall(tbUpdateWindow);
     Delay(kOfferDelayTicks, FinalTicks);
-    ToolboxCall(tbOpenWindow, -kTourOffer, 0);
-    SetItemText(kTourOffer, kOfferMemo, kOfferText);
-    SetItemIndString(201, 7, kTourOffer, kCancelButton);
-    SetItemIndString(201, 8, kTourOffer, kGuideButton);
-    ToolboxCall(tbModalDialog, kTourOffer);
+    ToolboxCall(tbOpenWindow, -win::TourOffer, 0);
+    SetItemText(win::TourOffer, kOfferMemo, kOfferText);
+    SetItemIndString(201, 7, win::TourOffer, kCancelButton);
+    SetItemIndString(201, 8, win::TourOffer, kGuideButton);
+    ToolboxCall(tbModalDialog, win::TourOffer);
     Study().TourOffered = 1;
     if (ToolboxGlobals.ItemHit == kGuideButton) Study().TourRelationship = 1;
-    ToolboxCall(tbDisposeWindow, kTourOffer);
+    ToolboxCall(tbDisposeWindow, win::TourOffer);
     if (Study().TourRelationship > 0) OpenTourBar();
 }
 
@@ -139,13 +138,13 @@ void StartRelationshipTour() {
         Study().StudyIsInbreeding = 0;
         SharingStudy(0);
         PlaceTourBarClear();
-        EnableMenuItem(kGuideItem, false);
-        CaptionMenuItem(kSharingItem, 201, 2);
-        EnableMenuItem(kSharingItem, true);
+        EnableMenuItem(menu::Guide, false);
+        CaptionMenuItem(menu::StudySharing, 201, 2);
+        EnableMenuItem(menu::StudySharing, true);
         return;
     }
     if (ped.CousinPedigree == 1 && SharedData.Simulation.HaploDiploidyMode == 0)
-        EnableMenuItem(kGuideItem, true);
+        EnableMenuItem(menu::Guide, true);
 }
 
 void TourNext() {
@@ -177,10 +176,10 @@ void TourLeave() {
 }
 
 void TourHelp() {
-    ToolboxCall(tbOpenWindow, -kTourHelp, 0);
-    SetItemText(kTourHelp, kHelpMemo, kHelpText);
-    ToolboxCall(tbModalDialog, kTourHelp);
-    ToolboxCall(tbDisposeWindow, kTourHelp);
+    ToolboxCall(tbOpenWindow, -win::TourHelp, 0);
+    SetItemText(win::TourHelp, kHelpMemo, kHelpText);
+    ToolboxCall(tbModalDialog, win::TourHelp);
+    ToolboxCall(tbDisposeWindow, win::TourHelp);
 }
 
 }  // namespace tvl

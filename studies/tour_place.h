@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/window_placement.h"
 #include "toolbox/geometry.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 

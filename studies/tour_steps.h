@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "pedigree/pedigree_data.h"
+#include "state/pedigree_data.h"
 
 namespace tvl {
 

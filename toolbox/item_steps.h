@@ -1,4 +1,4 @@
-// Short forms of the toolbox steps that procedures repeat: menu items, items, windows.
+// Short forms of the toolbox steps that procedures repeat: menu items, items, messages, windows.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,23 @@ inline void ShowMainItem(std::int32_t tag) {
 inline void HideMainItem(std::int32_t tag) {
     HideItem(ToolboxProgram.MainWindowId, tag);
 }
+inline void RedrawMainItem(std::int32_t tag) {
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, tag);
+    if (ToolboxGlobals.ItemIndex != 0) ToolboxCall(tbRedrawItem);
+}
+
+// ---- messages ----
+
+// The string-list text in a message box: kind 1 or 2 information, 3 warning, 4 error; any
+// other kind shows nothing.
+inline void AlertIndString(std::int32_t group, std::int32_t index, std::int32_t kind) {
+    static constexpr std::int32_t kAlerts[] = {tbAlert, tbNoteAlert, tbCautionAlert, tbStopAlert};
+    if (kind < 1 || kind > 4) return;
+    ToolboxCall(tbGetIndString, group, index);
+    ToolboxCall(kAlerts[kind - 1]);
+}
+
+// ---- modal windows ----
 
 // Runs the window modally and releases it; the item hit that ended the run, which ItemHit
 // still holds afterwards.

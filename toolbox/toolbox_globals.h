@@ -9,6 +9,7 @@
 #include "classlib/form.h"
 #include "toolbox/geometry.h"
 #include "toolbox/indexed_array.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -59,7 +60,7 @@ extern byte MouseIsDown;
 struct ToolboxProgramRecord {
     std::int32_t UsableWidth = 1024;
     std::int32_t UsableHeight = 768;
-    std::int32_t MainWindowId = 753;
+    std::int32_t MainWindowId = win::Main;
     std::string ScratchString;
 };
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <map>
 
+#include "classlib/fonts.h"
 #include "classlib/menu.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
@@ -159,20 +161,65 @@ TForm* BuildWindow(const WindowDefinition& definition) {
     return form;
 }
 
+// ---- text measures ----
+
+int DefinitionTextWidth(const FontSpec& font, const std::string& text) {
+    return TextWidth(font, text);
+}
+
+int DefinitionLineHeight(const FontSpec& font) {
+    return TextHeight(font);
+}
+
 // ---- the catalogue ----
 
 const std::vector<CatalogueEntry>& WindowCatalogue() {
     using enum WindowRun;
     static const std::vector<CatalogueEntry> catalogue = {
-        {200, Modal}, {201, NeverOpened}, {202, NeverOpened}, {203, Modal},        {204, Modal},
-        {205, Modal}, {210, Floating},    {211, Floating},    {220, Floating},     {223, Modal},
-        {225, Modal}, {230, Modal},       {240, Modal},       {250, Modal},        {260, Modal},
-        {290, Modal}, {300, Modal},       {310, Modal},       {311, Modal},        {314, Modal},
-        {315, Modal}, {329, Floating},    {330, Modal},       {331, NeverOpened},  {332, Modal},
-        {335, Modal}, {340, Floating},    {342, Floating},    {350, Modal},        {371, Modal},
-        {372, Modal}, {373, Modal},       {374, Modal},       {375, Modal},        {376, Modal},
-        {383, Modal}, {399, Modal},       {400, Modal},       {401, Modal},        {402, Modal},
-        {421, Modal}, {753, MainWindow},  {798, Modal},       {1005, NeverOpened},
+        {win::About, Modal},
+        {201, NeverOpened},
+        {202, NeverOpened},
+        {win::TourHelp, Modal},
+        {win::PedigreeInformation, Modal},
+        {win::ModeChoice, Modal},
+        {win::StudyBar, Floating},
+        {win::ToolPalette, Floating},
+        {win::PathList, Floating},
+        {win::Question, Modal},
+        {win::UnlinkedPedigree, Modal},
+        {win::ProgramDescription, Modal},
+        {win::Welcome, Modal},
+        {win::Colours, Modal},
+        {win::RepresentingPedigrees, Modal},
+        {win::RefusedLine, Modal},
+        {win::Chooser, Modal},
+        {win::ContextHelp, Modal},
+        {win::ColourLegend, Modal},
+        {win::EditorHelp, Modal},
+        {win::EditorNote, Modal},
+        {win::TourBar, Floating},
+        {win::TourOffer, Modal},
+        {331, NeverOpened},
+        {win::AnswerHelp, Modal},
+        {win::CoancestryQuestion, Modal},
+        {win::Coefficient, Floating},
+        {win::Answer, Floating},
+        {win::Formula, Modal},
+        {win::HomozygosityScreen1, Modal},
+        {win::HomozygosityScreen2, Modal},
+        {win::HomozygosityScreen3, Modal},
+        {win::HomozygosityScreen4, Modal},
+        {win::HomozygosityScreen5, Modal},
+        {win::HomozygosityScreen6, Modal},
+        {win::FinishedTable, Modal},
+        {win::Message, Modal},
+        {win::SharingIntroduction, Modal},
+        {win::SharingTutorial, Modal},
+        {win::Definitions, Modal},
+        {win::Information, Modal},
+        {win::Main, MainWindow},
+        {win::LargeFonts, Modal},
+        {1005, NeverOpened},
     };
     return catalogue;
 }

@@ -16,6 +16,11 @@ namespace tvl {
 
 inline constexpr int kAnyControl = -1;
 
+// Text measures for laying out a definition: the width of a text and the height of a line of
+// text in a control's font.
+int DefinitionTextWidth(const FontSpec& font, const std::string& text);
+int DefinitionLineHeight(const FontSpec& font);
+
 // One component of a window, in definition order. Positions are in the container's client
 // coordinates; container names an earlier panel of the same definition by its position
 // in the list (-1: the window's client area).

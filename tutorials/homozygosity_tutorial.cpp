@@ -3,11 +3,12 @@
 
 #include <array>
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/window_ids.h"
 #include "tutorials/genotype_table.h"
 #include "tutorials/recessive_chart.h"
 
@@ -63,68 +64,66 @@ int RunScreen(int window, SetUp setUp) {
 
 // ---- screen 3: the genotype table ----
 
-constexpr int kTable = 373;
-
 std::array<Rect, kTableTerms> SlotRects() {
     std::array<Rect, kTableTerms> rects;
     for (int i = 1; i <= kTableTerms; ++i)
-        rects[static_cast<std::size_t>(i - 1)] = RectOf(kTable, kFirstSlot + i);
+        rects[static_cast<std::size_t>(i - 1)] = RectOf(win::HomozygosityScreen3, kFirstSlot + i);
     return rects;
 }
 
 void ShowVerdict(TableVerdict verdict) {
     if (verdict == TableVerdict::Correct) {
         Tutorial().TableSolved = 1;
-        Show(kTable, kNext);
-        Hide(kTable, kMakeUp);
-        SetItemIndString(373, 4, kTable, kVerdict);
-        Hide(kTable, kCross);
-        Show(kTable, kTick);
+        Show(win::HomozygosityScreen3, kNext);
+        Hide(win::HomozygosityScreen3, kMakeUp);
+        SetItemIndString(373, 4, win::HomozygosityScreen3, kVerdict);
+        Hide(win::HomozygosityScreen3, kCross);
+        Show(win::HomozygosityScreen3, kTick);
     } else {
-        SetItemIndString(373, 5, kTable, kVerdict);
-        Hide(kTable, kTick);
-        Show(kTable, kCross);
+        SetItemIndString(373, 5, win::HomozygosityScreen3, kVerdict);
+        Hide(win::HomozygosityScreen3, kTick);
+        Show(win::HomozygosityScreen3, kCross);
     }
-    Show(kTable, kVerdict);
+    Show(win::HomozygosityScreen3, kVerdict);
 }
 
 void DragTerm(int term) {
-    ToolboxCall(tbGetItem, kTable, 0, 0, kFirstTerm + term);
+    ToolboxCall(tbGetItem, win::HomozygosityScreen3, 0, 0, kFirstTerm + term);
     if (ToolboxGlobals.ItemIndex == 0) return;
     ToolboxCall(tbSetCursor, 1011);
     ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 2);
     const Rect dropped = ToolboxGlobals.MovedRect;
     // The window may have gone while the drag let other handlers run.
-    ToolboxCall(tbGetItem, kTable, 0, 0, kFirstTerm + term);
+    ToolboxCall(tbGetItem, win::HomozygosityScreen3, 0, 0, kFirstTerm + term);
     if (ToolboxGlobals.ItemIndex == 0) return;
 
     TutorialState& state = Tutorial();
     const TermDrop drop = DropTermOnTable({state.TableSlots, state.TableTermSlot}, term, dropped,
-                                          RectOf(kTable, kTray), SlotRects());
+                                          RectOf(win::HomozygosityScreen3, kTray), SlotRects());
     if (drop.kind == DropKind::Nothing) return;
-    if (drop.freedSlot != 0) Show(kTable, kFirstSlot + drop.freedSlot);
-    MoveItemTo(kTable, kFirstTerm + term, drop.place);
+    if (drop.freedSlot != 0) Show(win::HomozygosityScreen3, kFirstSlot + drop.freedSlot);
+    MoveItemTo(win::HomozygosityScreen3, kFirstTerm + term, drop.place);
     if (drop.kind == DropKind::ToTray) {
-        for (int tag : {kVerdict, kTick, kCross}) Hide(kTable, tag);
+        for (int tag : {kVerdict, kTick, kCross}) Hide(win::HomozygosityScreen3, tag);
         return;
     }
-    Hide(kTable, kFirstSlot + drop.slot);
+    Hide(win::HomozygosityScreen3, kFirstSlot + drop.slot);
     if (const TableVerdict verdict = JudgeTable(state.TableSlots); verdict != TableVerdict::Open)
         ShowVerdict(verdict);
 }
 
 void MakeUpTable() {
     Tutorial().TableSolved = 1;
-    Show(kTable, kNext);
-    for (int tag = kVerdict; tag <= 93; ++tag) Hide(kTable, tag);
+    Show(win::HomozygosityScreen3, kNext);
+    for (int tag = kVerdict; tag <= 93; ++tag) Hide(win::HomozygosityScreen3, tag);
     for (int k = 1; k <= kTableTerms; ++k) {
-        const Rect term = RectOf(kTable, kFirstTerm + k);
-        const Rect slot = RectOf(kTable, kFirstSlot + k);
-        MoveItemTo(kTable, kFirstTerm + k,
+        const Rect term = RectOf(win::HomozygosityScreen3, kFirstTerm + k);
+        const Rect slot = RectOf(win::HomozygosityScreen3, kFirstSlot + k);
+        MoveItemTo(win::HomozygosityScreen3, kFirstTerm + k,
                    CentreInSlot(slot, term.right - term.left, term.bottom - term.top));
-        Hide(kTable, kFirstSlot + k);
+        Hide(win::HomozygosityScreen3, kFirstSlot + k);
     }
-    Hide(kTable, kMakeUp);
+    Hide(win::HomozygosityScreen3, kMakeUp);
 }
 
 void ClearTable() {
@@ -144,10 +143,10 @@ int Screen1() {
 int Screen2(bool& cameBack) {
     const int hit = RunScreen(372, [] {
         Captions(372, 372, 41, 4);
-        SetItemIndString(372, 5, 372, 61);
-        SetItemIndString(372, 6, 372, 62);
-        SetItemIndString(372, 7, 372, 71);
-        SetItemIndString(372, 6, 372, 72);
+        SetItemIndString(372, 5, win::HomozygosityScreen2, 61);
+        SetItemIndString(372, 6, win::HomozygosityScreen2, 62);
+        SetItemIndString(372, 7, win::HomozygosityScreen2, 71);
+        SetItemIndString(372, 6, win::HomozygosityScreen2, 72);
         for (int tag = 41; tag <= 44; ++tag) Show(372, tag);
         for (int tag = 61; tag <= 86; ++tag) Show(372, tag);
     });
@@ -158,10 +157,10 @@ int Screen2(bool& cameBack) {
 
 int Screen3(bool cameBack) {
     if (cameBack) return RunScreen(383, [] {}) == kBack ? 2 : 4;
-    const int hit = RunScreen(kTable, [] {
+    const int hit = RunScreen(win::HomozygosityScreen3, [] {
         ClearTable();
-        for (int tag : {kVerdict, kTick, kCross, kTray, kNext}) Hide(kTable, tag);
-        Captions(kTable, 373, 41, 3);
+        for (int tag : {kVerdict, kTick, kCross, kTray, kNext}) Hide(win::HomozygosityScreen3, tag);
+        Captions(win::HomozygosityScreen3, 373, 41, 3);
     });
     return hit == kBack ? 2 : 4;
 }
@@ -176,8 +175,8 @@ int Screen4(bool& cameBack) {
 int Screen5() {
     const int hit = RunScreen(375, [] {
         Captions(375, 375, 41, 5);
-        SetItemIndString(375, 6, 375, 90);
-        SetItemIndString(375, 7, 375, 93);
+        SetItemIndString(375, 6, win::HomozygosityScreen5, 90);
+        SetItemIndString(375, 7, win::HomozygosityScreen5, 93);
         Hide(375, kNext);
         for (int tag = 90; tag <= 94; ++tag) Hide(375, tag);
     });
@@ -189,7 +188,7 @@ int Screen6() {
         Tutorial().TutorialFrequency = 0.01;
         BindItemVariable(&Tutorial().TutorialFrequency, 376, 60, 5, true);
         Captions(376, 376, 41, 3);
-        ToolboxCall(tbShowItemValue, 376, 0, 0, 60);
+        ToolboxCall(tbShowItemValue, win::HomozygosityScreen6, 0, 0, 60);
     });
     return hit == kBack ? 5 : kEnd;
 }
@@ -235,7 +234,7 @@ void DropTableTerm() {
 void CheckHomozygoteAnswer() {
     const int hit = ToolboxGlobals.ItemHit;
     if (hit < 43 || hit > 45) return;
-    ToolboxCall(tbGetItem, 375, 0, 0, 44);
+    ToolboxCall(tbGetItem, win::HomozygosityScreen5, 0, 0, 44);
     const bool right =
         ToolboxGlobals.ItemIndex != 0 && GetCtlValue(ToolboxGlobals.ItemIndex) == GetCtlMax(0);
     if (right) {
@@ -244,18 +243,19 @@ void CheckHomozygoteAnswer() {
     } else {
         for (int tag = 92; tag <= 94; ++tag) Show(375, tag);
     }
-    for (int tag = 43; tag <= 45; ++tag) ToolboxCall(tbDisableItem, 375, 0, 0, tag);
+    for (int tag = 43; tag <= 45; ++tag)
+        ToolboxCall(tbDisableItem, win::HomozygosityScreen5, 0, 0, tag);
     Show(375, kNext);
 }
 
 void DrawRecessiveBars() {
     if (ToolboxGlobals.ItemHit != 950) return;
-    ToolboxCall(tbReadItemValue, 376, 0, 0, 60);
+    ToolboxCall(tbReadItemValue, win::HomozygosityScreen6, 0, 0, 60);
     // A negative frequency (an empty entry reads as one) has no square root: no chart.
     const auto bars = RecessiveBarsFor(Tutorial().TutorialFrequency);
     if (!bars) return;
 
-    BeginFormItemPicture(376, 70);
+    BeginFormItemPicture(win::HomozygosityScreen6, 70);
     const Rect chart = ToolboxGlobals.ItemRect;
     EraseRect(chart);
     const Rect bar1 = GeneralBar(chart, *bars);
@@ -281,7 +281,7 @@ void DrawRecessiveBars() {
     }
     CurrentTextStyle = style;
     CurrentTextSize = size;
-    EndFormItemPicture(376, 70, true);
+    EndFormItemPicture(win::HomozygosityScreen6, 70, true);
 }
 
 }  // namespace tvl

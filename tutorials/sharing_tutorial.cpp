@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
 #include "tutorials/sharing_views.h"
 
 namespace tvl {
@@ -21,12 +22,12 @@ bool Contains(const std::vector<int>& tags, int tag) {
 // ---- items of window 401 ----
 
 void ShowTutorialItem(int tag, bool shown) {
-    ToolboxCall(shown ? tbShowItem : tbHideItem, kSharingWindow, 0, 0, tag);
+    ToolboxCall(shown ? tbShowItem : tbHideItem, win::SharingTutorial, 0, 0, tag);
 }
 
 // Finds the item; false when window 401 has none with that Tag.
 bool FindTutorialItem(int tag) {
-    ToolboxCall(tbGetItem, kSharingWindow, 0, 0, tag);
+    ToolboxCall(tbGetItem, win::SharingTutorial, 0, 0, tag);
     return ToolboxGlobals.ItemIndex != 0;
 }
 
@@ -69,25 +70,25 @@ void ReadCoancestryBox() {
 
 void OpenTutorialWindow() {
     byte& open = SharedData.Tutorials.TutorialWindowOpen;
-    if (open == 1 && FindWindow(kSharingWindow)) return;
-    ToolboxCall(tbOpenWindow, -kSharingWindow, 0);
+    if (open == 1 && FindWindow(win::SharingTutorial)) return;
+    ToolboxCall(tbOpenWindow, -win::SharingTutorial, 0);
     open = 1;
 }
 
 // ItemHit is cleared first so that a run that cannot take place reads as no button at all.
 void RunTutorialWindow() {
     ToolboxGlobals.ItemHit = 0;
-    ToolboxCall(tbModalDialog, kSharingWindow);
+    ToolboxCall(tbModalDialog, win::SharingTutorial);
 }
 
 void ShowDefinitions() {
-    ToolboxCall(tbOpenWindow, -kDefinitionsWindow, 0);
-    SetItemIndString(361, 15, kDefinitionsWindow, 41);
-    SetItemIndString(361, 16, kDefinitionsWindow, 42);
-    SetItemText(kDefinitionsWindow, 43, 410);
-    SetItemText(kDefinitionsWindow, 44, 411);
-    ToolboxCall(tbModalDialog, kDefinitionsWindow);
-    ToolboxCall(tbDisposeWindow, kDefinitionsWindow);
+    ToolboxCall(tbOpenWindow, -win::Definitions, 0);
+    SetItemIndString(361, 15, win::Definitions, 41);
+    SetItemIndString(361, 16, win::Definitions, 42);
+    SetItemText(win::Definitions, 43, 410);
+    SetItemText(win::Definitions, 44, 411);
+    ToolboxCall(tbModalDialog, win::Definitions);
+    ToolboxCall(tbDisposeWindow, win::Definitions);
 }
 
 // ---- views ----
@@ -95,15 +96,15 @@ void ShowDefinitions() {
 void SetUpView(const SharingView& view) {
     for (int tag : SharingTutorialItems()) ShowTutorialItem(tag, Contains(view.shown, tag));
     for (const SharingCaption& c : view.captions)
-        SetItemIndString(c.group, c.index, kSharingWindow, c.item);
-    for (const SharingMemoText& t : view.texts) SetItemText(kSharingWindow, t.item, t.textId);
+        SetItemIndString(c.group, c.index, win::SharingTutorial, c.item);
+    for (const SharingMemoText& t : view.texts) SetItemText(win::SharingTutorial, t.item, t.textId);
     for (const SharingPlace& p : view.places) MoveTutorialItem(p.item, p.left, p.top);
     if (!view.places.empty()) {
         KeepBesideHeading(kFirstDefinitionButton, 81);
         KeepBesideHeading(kSecondDefinitionButton, 82);
     }
     for (const SharingDigit& d : view.digits)
-        SetItemNumber(kSharingWindow, d.item, 0, d.value, false);
+        SetItemNumber(win::SharingTutorial, d.item, 0, d.value, false);
     ShiftColumnTwo(ColumnTwoShift(view.number, SharedData.Tutorials.TutorialPage));
     if (view.readsCoancestryBox) SetCoancestryBox();
     ShowTutorialButtons(view.number);
@@ -131,7 +132,7 @@ void ShowSharingTutorial(std::int32_t page) {
         SetUpView(shown);
         view = NextSharingView(view, RunView(shown));
     }
-    ToolboxCall(tbDisposeWindow, kSharingWindow);
+    ToolboxCall(tbDisposeWindow, win::SharingTutorial);
     SharedData.Tutorials.TutorialWindowOpen = 0;
     SharedData.Tutorials.TutorialSeen = 1;
 }
@@ -139,7 +140,8 @@ void ShowSharingTutorial(std::int32_t page) {
 void ShowTutorialButtons(std::int32_t page) {
     const std::vector<int> row = TutorialButtonRow(page);
     for (int tag : kPageButtons) ShowTutorialItem(tag, Contains(row, tag));
-    if (page != kSharingOverview) SetItemNumber(kSharingWindow, kPageNumberLabel, 0, page, true);
+    if (page != kSharingOverview)
+        SetItemNumber(win::SharingTutorial, kPageNumberLabel, 0, page, true);
 }
 
 void RunTutorialPage() {

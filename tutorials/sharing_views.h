@@ -12,10 +12,6 @@ inline constexpr int kSharingOverview = 0;
 inline constexpr int kSharingLastPage = 6;
 inline constexpr int kSharingEnd = -1;
 
-// Window 401 and the window of the two definitions.
-inline constexpr int kSharingWindow = 401;
-inline constexpr int kDefinitionsWindow = 402;
-
 // A caption from item index of string list group.
 struct SharingCaption {
     int item, group, index;

@@ -108,7 +108,7 @@ TEST_F(DispatcherTest, RowsThatShareATagRunInTheirOrder) {
     };
     auto noModal = [this] { EXPECT_TRUE(ModalWindows().empty()); };
     const Case cases[] = {
-        {"? of the answers window is the answers' help, not the context help", 900, 342, [] {},
+        {"? of the answers window is the answer help, not the context help", 900, 342, [] {},
          [this] { EXPECT_EQ(ModalWindows(), std::vector<int>{332}); }},
         {"? of the main window is the context help", 900, 753, [] {},
          [this] { EXPECT_FALSE(ModalWindows().empty()); }},

@@ -1,5 +1,8 @@
 // Command menu items, confirmations, alerts, the pending cut and the two information windows.
-#include "app/command_menus.h"
+#include "app/information_windows.h"
+#include "pedigree/command_menus.h"
+#include "pedigree/cut_undo.h"
+#include "toolbox/item_steps.h"
 
 #include <QImage>
 

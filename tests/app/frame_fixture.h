@@ -13,11 +13,11 @@
 
 #include "app/command_dispatcher.h"
 #include "app/init_shared_data.h"
-#include "app/shared_data.h"
 #include "classlib/application.h"
 #include "classlib/menu.h"
 #include "classlib/seams.h"
 #include "forms/window_registry.h"
+#include "state/shared_data.h"
 #include "toolbox/events.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"

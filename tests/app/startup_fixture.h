@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/shared_data.h"
 #include "app/startup.h"
 #include "classlib/application.h"
 #include "classlib/form.h"
@@ -21,6 +20,7 @@
 #include "classlib/seams.h"
 #include "classlib/windowed_controls.h"
 #include "forms/window_registry.h"
+#include "state/shared_data.h"
 #include "toolbox/events.h"
 #include "toolbox/toolbox_globals.h"
 

@@ -163,35 +163,6 @@ TEST_F(ControlsTest, OverlayLiesAboveWindowlessControls) {
     EXPECT_EQ(pixelAt(10, 10), 0xFF0000u);
 }
 
-// Text in a window is smoothed as the platform does it; text drawn into the program's own
-// pictures keeps pure colours, so that their pixels can be tested.
-TEST_F(ControlsTest, WindowTextIsSmoothedAndPictureTextIsNot) {
-    auto countGreys = [](const QImage& image) {
-        int greys = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const int grey = qGray(image.pixel(x, y));
-                if (grey > 40 && grey < 215) ++greys;
-            }
-        return greys;
-    };
-    const FontSpec spec{"Arial", 24, false};
-    auto* label = new Tlabelp(form);
-    label->setFont(spec);
-    label->setCaption("Gene sharing 1/2");
-    EXPECT_GT(countGreys(form->grabClient().copy(label->left(), label->top(), label->width(),
-                                                 label->height())),
-              0);
-    QImage picture = Filled(200, 40, Qt::white);
-    {
-        QPainter painter(&picture);
-        painter.setFont(PictureFont(spec));
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(2, 30), "Gene sharing 1/2");
-    }
-    EXPECT_EQ(countGreys(picture), 0);
-}
-
 // Records the regions that a widget is asked to paint.
 class PaintRegions : public QObject {
   public:
@@ -273,7 +244,7 @@ TEST_F(ControlsTest, LabelTextStandsWhereThePainterLaysItOut) {
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
-            // A control paints inside its bounds; smoothed glyphs may reach a pixel beyond.
+            // A label paints within its bounds; smoothed glyphs can reach a pixel past them.
             painter.setClipRect(label->bounds());
             painter.setFont(ProgramFont(c.font));
             const int align = c.alignment == TextAlignment::Right    ? Qt::AlignRight
@@ -320,6 +291,35 @@ TEST_F(ControlsTest, ButtonsInDefaultColoursShareOnePalette) {
     coloured->setColor(QColor());
     coloured->setFontColor(first->fontColor());
     EXPECT_EQ(paletteOf(coloured).cacheKey(), paletteOf(first).cacheKey());
+}
+
+// Text in a window is smoothed as the platform does it; text drawn into the program's own
+// pictures keeps pure colours, so that their pixels can be tested.
+TEST_F(ControlsTest, WindowTextIsSmoothedAndPictureTextIsNot) {
+    auto countGreys = [](const QImage& image) {
+        int greys = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                if (grey > 40 && grey < 215) ++greys;
+            }
+        return greys;
+    };
+    const FontSpec spec{"Arial", 24, false};
+    auto* label = new Tlabelp(form);
+    label->setFont(spec);
+    label->setCaption("Gene sharing 1/2");
+    EXPECT_GT(countGreys(form->grabClient().copy(label->left(), label->top(), label->width(),
+                                                 label->height())),
+              0);
+    QImage picture = Filled(200, 40, Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setFont(PictureFont(spec));
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(2, 30), "Gene sharing 1/2");
+    }
+    EXPECT_EQ(countGreys(picture), 0);
 }
 
 TEST_F(ControlsTest, ListBoxReadsMinusOneWhenTheSelectionIsCleared) {

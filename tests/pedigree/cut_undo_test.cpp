@@ -1,15 +1,15 @@
 // Cut, undo and clear on the offscreen main window, with the menu captions after each.
+#include "app/pedigree_windows.h"
 #include "pedigree/cut_undo.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "app/command_menus.h"
-#include "toolbox/item_steps.h"
 #include "editor_fixture.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree_fixtures.h"
+#include "toolbox/item_steps.h"
 
 namespace tvl {
 namespace {

@@ -1,5 +1,6 @@
 // Pedigree drawing on the main window, checked by pixels: symbols, thumbnail, lines, pathways.
 #include "pedigree/pedigree_drawing.h"
+#include "studies/tracing_view.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <QEvent>
 
 #include "app/init_shared_data.h"
-#include "app/shared_data.h"
 #include "classlib/application.h"
 #include "classlib/graphic_controls.h"
 #include "classlib/menu.h"
@@ -16,6 +16,7 @@
 #include "pedigree/line_geometry.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree_fixtures.h"
+#include "state/shared_data.h"
 #include "toolbox/drawing.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"

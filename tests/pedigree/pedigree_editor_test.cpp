@@ -1,7 +1,6 @@
 // The pedigree editor on the offscreen main window: tools, adding, lines, moves, selection.
 #include <gtest/gtest.h>
 
-#include "app/command_menus.h"
 #include "app/main_window.h"
 #include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"

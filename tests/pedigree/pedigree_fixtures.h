@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "pedigree/pedigree_data.h"
 #include "pedigree/stored_pedigrees.h"
+#include "state/pedigree_data.h"
 
 namespace tvl::test {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/init_shared_data.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/stored_pedigrees.h"
 #include "pedigree_fixtures.h"
+#include "state/shared_data.h"
 #include "toolbox/random.h"
 #include "toolbox/string_table.h"
 

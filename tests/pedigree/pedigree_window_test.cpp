@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "app/init_shared_data.h"
-#include "app/shared_data.h"
 #include "classlib/application.h"
 #include "classlib/menu.h"
 #include "classlib/seams.h"
@@ -18,6 +17,7 @@
 #include "pedigree/pedigree_notices.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree_fixtures.h"
+#include "state/shared_data.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 #include "toolbox/window_factory.h"

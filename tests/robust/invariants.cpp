@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/shared_data.h"
 #include "classlib/application.h"
 #include "classlib/form.h"
 #include "classlib/menu.h"
 #include "classlib/windowed_controls.h"
 #include "pedigree/pedigree_check.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 bool CommandsBlocked();

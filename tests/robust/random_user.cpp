@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/shared_data.h"
 #include "app/startup.h"
 #include "classlib/application.h"
 #include "classlib/form.h"
@@ -24,6 +23,7 @@
 #include "classlib/windowed_controls.h"
 #include "forms/window_registry.h"
 #include "real_input.h"
+#include "state/shared_data.h"
 #include "toolbox/events.h"
 #include "toolbox/toolbox_globals.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_menus.h"
 #include "classlib/fonts.h"
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
+#include "pedigree/command_menus.h"
 #include "studies/calculation_procedures.h"
 #include "studies/coefficient_entry.h"
 #include "studies/path_list.h"

@@ -12,6 +12,7 @@
 #include "studies/founder_sets.h"
 #include "tests/app/frame_fixture.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 namespace {
@@ -55,11 +56,11 @@ class ColourWindowTest : public test::FrameTest {
         TestSeams().modalResponder = [this](TForm& form) { return Run(form); };
     }
 
-    TControl* FrameItem() { return Item(ColourWindow, 40); }
+    TControl* FrameItem() { return Item(win::Colours, 40); }
 
     int Run(TForm& form) {
         ++runs;
-        EXPECT_EQ(form.tag(), ColourWindow);
+        EXPECT_EQ(form.tag(), win::Colours);
         modelDuringRun = {SharedData.Simulation.MultipleChromosomes,
                           SharedData.Simulation.ChromosomeCount};
         for (int i = 0; i < form.componentCount(); ++i) {
@@ -111,7 +112,7 @@ TEST_F(ColourWindowTest, OpensWithItsTextsAndTheSingleChromosomeDrawing) {
     EXPECT_EQ(modelDuringRun, (std::pair<int, int>{0, 23}));
     EXPECT_EQ(SharedData.Simulation.MultipleChromosomes, 1);
     EXPECT_EQ(SharedData.Simulation.ChromosomeCount, 20);
-    EXPECT_EQ(FindWindow(ColourWindow), nullptr);
+    EXPECT_EQ(FindWindow(win::Colours), nullptr);
     for (int k = 1; k <= SwatchCount; ++k)
         EXPECT_EQ(SharedData.Colours.SwatchRect[k], SwatchRectOf(k)) << k;
 }
@@ -157,7 +158,7 @@ TEST_F(ColourWindowTest, CancelAndMissedClicksChangeNothing) {
         ChooseColours();
         EXPECT_EQ(SharedData.Colours.ColourTable, before);
         EXPECT_EQ(dialogs, v.swatch > 0 ? 1 : 0);
-        EXPECT_EQ(FindWindow(ColourWindow), nullptr);
+        EXPECT_EQ(FindWindow(win::Colours), nullptr);
     }
 }
 

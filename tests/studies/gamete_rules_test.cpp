@@ -1,5 +1,6 @@
 // The rules of the gamete rows and the drag: glyph places, the offspring under the gamete,
 // which offspring takes it, and the transfer log.
+#include "pedigree/genotype_row.h"
 #include "studies/gamete_rules.h"
 
 #include <gtest/gtest.h>

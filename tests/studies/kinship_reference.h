@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "pedigree/pedigree_data.h"
+#include "state/pedigree_data.h"
 
 namespace tvl::testing {
 

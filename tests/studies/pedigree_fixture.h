@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "pedigree/pedigree_data.h"
+#include "state/pedigree_data.h"
 
 namespace tvl::testing {
 

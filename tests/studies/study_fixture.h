@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "../app/frame_fixture.h"
-#include "app/shared_data.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
+#include "state/shared_data.h"
 #include "toolbox/item_helpers.h"
 
 namespace tvl::test {

@@ -1,7 +1,7 @@
 // Computed and traced descent pathways, and the finder's ancestor lines.
 #pragma once
 
-#include "studies/found_pathways.h"
+#include "state/found_pathways.h"
 #include "toolbox/indexed_array.h"
 
 namespace tvl {

@@ -1,4 +1,5 @@
-// Chromosome model, haplo-diploidy, entering the editor and the context help.
+// The switches between modes (chromosome model, haplo-diploidy, the editor) and the context
+// help, which restart simulations and end studies.
 #pragma once
 
 #include <cstdint>

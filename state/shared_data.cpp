@@ -1,5 +1,5 @@
 // The shared store's one instance.
-#include "app/shared_data.h"
+#include "state/shared_data.h"
 
 namespace tvl {
 

@@ -1,36 +1,31 @@
-// Chromosome model, haplo-diploidy, entering the editor and the context help.
-#include "pedigree/modes_help.h"
+// The switches between modes (chromosome model, haplo-diploidy, the editor) and the context
+// help, which restart simulations and end studies.
+#include "app/modes_help.h"
 
-#include "app/command_menus.h"
 #include "app/main_window.h"
-#include "app/shared_data.h"
-#include "pedigree/cut_undo.h"
+#include "pedigree/command_menus.h"
 #include "pedigree/help_choice.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
 #include "pedigree/pedigree_procedures.h"
+#include "state/menu_tags.h"
+#include "state/shared_data.h"
 #include "studies/founder_genotypes.h"
 #include "studies/study_state.h"
+#include "studies/tracing_view.h"
 #include "toolbox/drawing.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_ids.h"
 
 namespace tvl {
 
 namespace {
 
-// Windows and items of the modes and the help.
-constexpr std::int32_t kHelpWindow = 310, kLegendWindow = 311, kEditorHelpWindow = 314,
-                       kEditorNoteWindow = 315, kMessageWindow = 399, kInformationWindow = 421,
-                       kToolPalette = 211, kPathList = 220;
+// Buttons of the help window and of the main window.
 constexpr std::int32_t kColoursButton = 870, kModelButton = 890;
 constexpr std::int32_t kSharingButton = 910, kInbreedingButton = 920, kEditButton = 930;
-
-// Menu items of the main window.
-constexpr std::int32_t kCalculationItem = 138, kSimulationItem = 139, kMultipleItem = 141,
-                       kSingleItem = 142, kSharingItem = 143, kInbreedingItem = 144,
-                       kEditItem = 148, kHaploDiploidyItem = 149, kUndoItem = 170;
 
 std::int32_t MainWindow() {
     return ToolboxProgram.MainWindowId;
@@ -57,22 +52,22 @@ void RestartSimulation() {
     EndRunningStudy();
     for (int i = 1; i <= MaxIndividuals; ++i) SharedData.Simulation.SetPresent[i] = {};
     SharedData.Simulation.TransferCount = 0;
-    EnableMenuItem(kUndoItem, false);
-    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, kPathList);
+    EnableMenuItem(menu::Undo, false);
+    if (SharedData.Study.PathListOpen) ToolboxCall(tbHideWindow, win::PathList);
     ClearDrawingArea();
     RedrawIndividualSymbols();
     DrawDescentLines();
     for (std::int32_t tag : {kSharingButton, kInbreedingButton, kEditButton})
         HideItem(MainWindow(), tag);
-    EnableMenuItem(kSharingItem, false);
-    EnableMenuItem(kInbreedingItem, false);
+    EnableMenuItem(menu::StudySharing, false);
+    EnableMenuItem(menu::StudyInbreeding, false);
     DrawPedigreeThumbnail();
 }
 
 void ApplyChromosomeModel() {
     SimulationState& sim = SharedData.Simulation;
-    CheckMenuItem(kMultipleItem, sim.MultipleChromosomes == 1);
-    CheckMenuItem(kSingleItem, sim.MultipleChromosomes == 0);
+    CheckMenuItem(menu::MultipleChromosomes, sim.MultipleChromosomes == 1);
+    CheckMenuItem(menu::SingleChromosome, sim.MultipleChromosomes == 0);
     sim.ChromosomeCount =
         ChromosomeCountFor(sim.MultipleChromosomes == 1, sim.HaploDiploidyMode == 1,
                            SharedData.Pedigree.SelfingPedigree == 1);
@@ -84,9 +79,9 @@ void TurnHaploDiploidyOff() {
     ConfirmByText(301, 17);
     if (SharedData.App.ProceedFlag == 0) return;
     SimulationState& sim = SharedData.Simulation;
-    EnableMenuItem(kCalculationItem, true);
-    EnableMenuItem(kSimulationItem, true);
-    CheckMenuItem(kHaploDiploidyItem, false);
+    EnableMenuItem(menu::CalculationMode, true);
+    EnableMenuItem(menu::SimulationMode, true);
+    CheckMenuItem(menu::HaploDiploidy, false);
     sim.HaploDiploidyMode = 0;
     if (sim.MultipleChromosomes == 1) sim.ChromosomeCount = 23;
     AssignFounderColours();
@@ -95,13 +90,13 @@ void TurnHaploDiploidyOff() {
 
 // The notice of window 421 shows its haplo-diploidy picture alone, with OK and Cancel.
 std::int32_t AskHaploDiploidyNotice() {
-    if (!OpenModalWindow(kInformationWindow)) return 0;
-    SetItemText(kInformationWindow, 40, 344);
-    SetItemIndString(301, 16, kInformationWindow, 41);
-    for (std::int32_t tag : {51, 52, 54, 64}) HideItem(kInformationWindow, tag);
-    ShowItem(kInformationWindow, 55);
-    ShowItem(kInformationWindow, 990);
-    return RunModalAndRelease(kInformationWindow);
+    if (!OpenModalWindow(win::Information)) return 0;
+    SetItemText(win::Information, 40, 344);
+    SetItemIndString(301, 16, win::Information, 41);
+    for (std::int32_t tag : {51, 52, 54, 64}) HideItem(win::Information, tag);
+    ShowItem(win::Information, 55);
+    ShowItem(win::Information, 990);
+    return RunModalAndRelease(win::Information);
 }
 
 void TurnHaploDiploidyOn() {
@@ -111,9 +106,9 @@ void TurnHaploDiploidyOn() {
     if (sim.MultipleChromosomes == 1) sim.ChromosomeCount = 20;
     AssignFounderColours();
     SetChromosomeModel(false);
-    EnableMenuItem(kCalculationItem, false);
-    EnableMenuItem(kSimulationItem, false);
-    CheckMenuItem(kHaploDiploidyItem, true);
+    EnableMenuItem(menu::CalculationMode, false);
+    EnableMenuItem(menu::SimulationMode, false);
+    CheckMenuItem(menu::HaploDiploidy, true);
 }
 
 // ---- the editor ----
@@ -122,8 +117,8 @@ void TurnHaploDiploidyOn() {
 void OfferEditorUndo() {
     const EditorState& editor = SharedData.Editor;
     if (editor.numindivlines < 1) return;
-    CaptionMenuItem(kUndoItem, 321, editor.EditUndoKind[editor.numindivlines] + 2);
-    EnableMenuItem(kUndoItem, true);
+    CaptionMenuItem(menu::Undo, 321, editor.EditUndoKind[editor.numindivlines] + 2);
+    EnableMenuItem(menu::Undo, true);
 }
 
 // ---- context help ----
@@ -147,42 +142,42 @@ HelpState CurrentHelpState() {
 
 // Window 314 stays open while its "More" buttons show their notes over it.
 void ShowEditorHelp() {
-    if (!OpenModalWindow(kEditorHelpWindow)) return;
-    SetItemIndString(314, 8, kEditorHelpWindow, 61);
-    SetItemIndString(314, 8, kEditorHelpWindow, 62);
+    if (!OpenModalWindow(win::EditorHelp)) return;
+    SetItemIndString(314, 8, win::EditorHelp, 61);
+    SetItemIndString(314, 8, win::EditorHelp, 62);
     do {
-        ToolboxCall(tbModalDialog, kEditorHelpWindow);
-    } while (ToolboxGlobals.ItemHit < 900 && FindWindow(kEditorHelpWindow));
-    if (FindWindow(kEditorHelpWindow)) ToolboxCall(tbDisposeWindow, kEditorHelpWindow);
+        ToolboxCall(tbModalDialog, win::EditorHelp);
+    } while (ToolboxGlobals.ItemHit < 900 && FindWindow(win::EditorHelp));
+    if (FindWindow(win::EditorHelp)) ToolboxCall(tbDisposeWindow, win::EditorHelp);
 }
 
 // The word "colours", each letter in the colour of founder 1 to 7.
 void ShowColourLegend() {
-    if (!OpenModalWindow(kLegendWindow)) return;
-    SetItemText(kLegendWindow, 40, 333);
-    SetItemIndString(311, 11, kLegendWindow, 60);
+    if (!OpenModalWindow(win::ColourLegend)) return;
+    SetItemText(win::ColourLegend, 40, 333);
+    SetItemIndString(311, 11, win::ColourLegend, 60);
     for (std::int32_t i = 1; i <= 10; ++i) {
-        SetItemIndString(311, i, kLegendWindow, 60 + i);
+        SetItemIndString(311, i, win::ColourLegend, 60 + i);
         int index = 0;
-        if (!SearchItem(kLegendWindow, 60 + i, &index)) continue;
+        if (!SearchItem(win::ColourLegend, 60 + i, &index)) continue;
         ToolboxCall(tbMoveItem, index, 0, 8 * i + 79, 15);
         ToolboxGlobals.TheRGB = SharedData.Colours.ColourTable[i];
         ToolboxCall(tbSetItemColor, index, 0, 2);
     }
-    RunModalAndRelease(kLegendWindow);
+    RunModalAndRelease(win::ColourLegend);
 }
 
 void ShowHelpText(const HelpChoice& choice) {
-    if (!OpenModalWindow(kHelpWindow)) return;
-    ShowOrHideItem(kHelpWindow, kColoursButton, choice.offersColours);
+    if (!OpenModalWindow(win::ContextHelp)) return;
+    ShowOrHideItem(win::ContextHelp, kColoursButton, choice.offersColours);
     if (choice.offersModelSwitch) {
-        SetItemIndString(310, choice.modelButtonCaption, kHelpWindow, kModelButton);
-        ShowItem(kHelpWindow, kModelButton);
+        SetItemIndString(310, choice.modelButtonCaption, win::ContextHelp, kModelButton);
+        ShowItem(win::ContextHelp, kModelButton);
     } else {
-        HideItem(kHelpWindow, kModelButton);
+        HideItem(win::ContextHelp, kModelButton);
     }
-    SetItemText(kHelpWindow, 40, choice.text);
-    const std::int32_t hit = RunModalAndRelease(kHelpWindow);
+    SetItemText(win::ContextHelp, 40, choice.text);
+    const std::int32_t hit = RunModalAndRelease(win::ContextHelp);
     if (hit == kModelButton) SetChromosomeModel(true);
     if (hit == kColoursButton) ShowColourLegend();
 }
@@ -219,7 +214,7 @@ void ToggleHaploDiploidy() {
 
 void EnterEditMode(std::int32_t tool) {
     OpenToolPalette(tool);
-    ToolboxCall(tbShowWindow, kToolPalette);
+    ToolboxCall(tbShowWindow, win::ToolPalette);
     SharedData.Editor.EditingPedigree = 1;
     HideItem(MainWindow(), ThumbnailItem);
     SetItemIndString(201, 20, MainWindow(), kEditButton);
@@ -227,9 +222,9 @@ void EnterEditMode(std::int32_t tool) {
     HideItem(MainWindow(), kSharingButton);
     HideItem(MainWindow(), kInbreedingButton);
     SpreadMainButtons(4);
-    CaptionMenuItem(kEditItem, 201, 20);
+    CaptionMenuItem(menu::EditPedigree, 201, 20);
     DisableCommandMenus();
-    EnableMenuItem(kEditItem, true);
+    EnableMenuItem(menu::EditPedigree, true);
     OfferEditorUndo();
 }
 
@@ -246,18 +241,18 @@ void ShowContextHelp() {
 
 void ShowEditorNote() {
     const std::int32_t moreButton = ToolboxGlobals.ItemHit;
-    if (!OpenModalWindow(kEditorNoteWindow)) return;
-    SetItemIndString(314, EditorToolNote(SharedData.Editor.EditorTools), kEditorNoteWindow, 41);
-    SetItemIndString(314, moreButton - 47, kEditorNoteWindow, 42);
-    RunModalAndRelease(kEditorNoteWindow);
+    if (!OpenModalWindow(win::EditorNote)) return;
+    SetItemIndString(314, EditorToolNote(SharedData.Editor.EditorTools), win::EditorNote, 41);
+    SetItemIndString(314, moreButton - 47, win::EditorNote, 42);
+    RunModalAndRelease(win::EditorNote);
     // The help window under the note is still running: the note's OK does not end it.
     ToolboxGlobals.ItemHit = moreButton;
 }
 
 void ExplainPathList() {
-    if (OpenModalWindow(kMessageWindow)) {
-        SetItemText(kMessageWindow, 40, 491);
-        RunModalAndRelease(kMessageWindow);
+    if (OpenModalWindow(win::Message)) {
+        SetItemText(win::Message, 40, 491);
+        RunModalAndRelease(win::Message);
     }
     RedrawTracingView();
 }

@@ -1,6 +1,6 @@
 // The chromosome model, haplo-diploidy, entering the editor and the context help, driven
 // through the main window's menus and buttons with scripted modal windows.
-#include "pedigree/modes_help.h"
+#include "app/modes_help.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 // The program's one shared store, alive for the whole run.
 #pragma once
 
-#include "pedigree/pedigree_data.h"
-#include "studies/pathway_tables.h"
+#include "state/pathway_tables.h"
+#include "state/pedigree_data.h"
 #include "toolbox/geometry.h"
 #include "toolbox/indexed_array.h"
 

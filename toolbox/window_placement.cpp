@@ -1,5 +1,5 @@
 // Where the study bar and the answer window go: rectangle arithmetic on plain values.
-#include "app/window_placement.h"
+#include "toolbox/window_placement.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Placement of the study bar and the answer window on plain rectangles.
-#include "app/window_placement.h"
+#include "toolbox/window_placement.h"
 
 #include <gtest/gtest.h>
 

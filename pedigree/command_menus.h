@@ -1,0 +1,20 @@
+// The command menu items as the mode and the pedigree allow, and the confirmation by text.
+#pragma once
+
+#include <cstdint>
+
+namespace tvl {
+
+// ---- command menu items ----
+
+// All command items off while a study, the editor or the coefficient window holds the user.
+void DisableCommandMenus();
+// Command items on again as the mode and the pedigree allow; never disables anything.
+void EnableCommandMenus();
+
+// ---- questions ----
+
+// Asks the string-list text in window 223; ProceedFlag := 1 for OK, 0 for Cancel.
+void ConfirmByText(std::int32_t group, std::int32_t index);
+
+}  // namespace tvl
