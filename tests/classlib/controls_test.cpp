@@ -305,9 +305,9 @@ TEST_F(ControlsTest, WindowTextIsSmoothedAndPictureTextIsNot) {
             }
         return greys;
     };
-    const FontSpec spec{"Arial", 24, false};
+    const FontSpec arial{"Arial", 24, false};
     auto* label = new Tlabelp(form);
-    label->setFont(spec);
+    label->setFont(arial);
     label->setCaption("Gene sharing 1/2");
     EXPECT_GT(countGreys(form->grabClient().copy(label->left(), label->top(), label->width(),
                                                  label->height())),
@@ -315,7 +315,7 @@ TEST_F(ControlsTest, WindowTextIsSmoothedAndPictureTextIsNot) {
     QImage picture = Filled(200, 40, Qt::white);
     {
         QPainter painter(&picture);
-        painter.setFont(PictureFont(spec));
+        painter.setFont(PictureFont(arial));
         painter.setPen(Qt::black);
         painter.drawText(QPoint(2, 30), "Gene sharing 1/2");
     }
