@@ -229,6 +229,22 @@ void Walks(const PedigreeData& p, std::vector<int>& walk, int target, std::size_
     }
 }
 
+// The finder's pathways between a and b (the closed ones of a where a == b), member by member.
+std::vector<std::vector<int>> FindersPathways(const PedigreeData& ped, int a, int b) {
+    Calculation calc(ped);
+    if (a == b)
+        calc.FindClosed(a);
+    else
+        calc.FindPair(a, b);
+    std::vector<std::vector<int>> found;
+    for (int k = 1; k <= StoredPathwayCount(calc.Tables()); ++k) {
+        std::vector<int>& members = found.emplace_back();
+        for (int i = 1; i <= calc.Tables().PathwayLength[k]; ++i)
+            members.push_back(calc.Tables().ComputedPathways[k][i]);
+    }
+    return found;
+}
+
 }  // namespace
 
 // A walk passes the shape checks exactly when the finder lists it, in either direction.
@@ -242,16 +258,8 @@ TEST(TraceChecks, AcceptedWalksAreTheFindersPathways) {
             for (int b = a; b <= n; ++b) {
                 const bool closed = a == b;
                 if (closed && !tvl::calc::HasBothParents(ped, a)) continue;
-                Calculation calc(ped);
-                if (closed)
-                    calc.FindClosed(a);
-                else
-                    calc.FindPair(a, b);
                 std::set<std::string> listed;
-                for (int k = 1; k <= StoredPathwayCount(calc.Tables()); ++k) {
-                    std::vector<int> members;
-                    for (int i = 1; i <= calc.Tables().PathwayLength[k]; ++i)
-                        members.push_back(calc.Tables().ComputedPathways[k][i]);
+                for (const std::vector<int>& members : FindersPathways(ped, a, b)) {
                     listed.insert(Written(members));
                     const std::vector<int> back(members.rbegin(), members.rend());
                     listed.insert(Written(back));
@@ -341,16 +349,8 @@ TEST(TraceChecks, LongWalksPassExactlyWhenListed) {
             for (int b = a; b <= n; ++b) {
                 const bool closed = a == b;
                 if (closed && !tvl::calc::HasBothParents(ped, a)) continue;
-                Calculation calc(ped);
-                if (closed)
-                    calc.FindClosed(a);
-                else
-                    calc.FindPair(a, b);
                 std::set<std::string> listed;
-                for (int k = 1; k <= StoredPathwayCount(calc.Tables()); ++k) {
-                    std::vector<int> members;
-                    for (int i = 1; i <= calc.Tables().PathwayLength[k]; ++i)
-                        members.push_back(calc.Tables().ComputedPathways[k][i]);
+                for (const std::vector<int>& members : FindersPathways(ped, a, b)) {
                     const std::vector<int> back(members.rbegin(), members.rend());
                     listed.insert(Written(members));
                     listed.insert(Written(back));
