@@ -133,6 +133,15 @@ class CalculationStudyTest : public StudyTest {
         Click(kStudyBar, 652);  // Next
         ASSERT_TRUE(WindowShown(kCoefficientWindow));
     }
+    // The inbreeding of the cousins' child: chosen, both pathways traced, on to the coefficients.
+    void TraceTheChildAndGoOn() {
+        ClickIndividual(7);
+        Drag({7, 5, 3, 1, 4, 6, 7});
+        Drag({7, 5, 3, 2, 4, 6, 7});
+        Click(kStudyBar, 650);  // Done
+        Click(kStudyBar, 652);  // Next
+        ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    }
 };
 
 // ---- a whole study ----
@@ -247,11 +256,7 @@ TEST_F(CalculationStudyTest, AnAnsweredPairTakesNoMoreTracesAndHasOneWayOn) {
 TEST_F(CalculationStudyTest, AnAnsweredIndividualTakesNoMoreTracesOrClues) {
     Load(1);
     Click(753, 920);
-    ClickIndividual(7);
-    Drag({7, 5, 3, 1, 4, 6, 7});
-    Drag({7, 5, 3, 2, 4, 6, 7});
-    Click(kStudyBar, 650);
-    Click(kStudyBar, 652);
+    TraceTheChildAndGoOn();
     Type(5, "2");
     Click(kCoefficientWindow, 674);
     for (int press = 0; press < 5; ++press) Drag({7, 5, 3, 1, 4, 6, 7});
@@ -266,11 +271,7 @@ TEST_F(CalculationStudyTest, AnAnsweredIndividualTakesNoMoreTracesOrClues) {
 TEST_F(CalculationStudyTest, TryAgainBringsBackTheTypedEntries) {
     Load(1);
     Click(753, 920);
-    ClickIndividual(7);
-    Drag({7, 5, 3, 1, 4, 6, 7});
-    Drag({7, 5, 3, 2, 4, 6, 7});
-    Click(kStudyBar, 650);
-    Click(kStudyBar, 652);
+    TraceTheChildAndGoOn();
     Type(5, "3");
     Click(kCoefficientWindow, 674);
     EXPECT_EQ(Prompt(), kRefused);
@@ -303,11 +304,7 @@ TEST_F(CalculationStudyTest, ShowAnswersFillsTheWindowOnTheStudysScale) {
         Load(1);
         Click(753, c.inbreeding ? 920 : 910);
         if (c.inbreeding) {
-            ClickIndividual(7);
-            Drag({7, 5, 3, 1, 4, 6, 7});
-            Drag({7, 5, 3, 2, 4, 6, 7});
-            Click(kStudyBar, 650);
-            Click(kStudyBar, 652);
+            TraceTheChildAndGoOn();
         } else {
             ChoosePairByPresses(3, 4);
             TraceTheSibsAndGoOn();
