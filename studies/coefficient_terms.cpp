@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "studies/inbreeding_rows.h"
 #include "studies/pathway_finder.h"
 #include "studies/pedigree_links.h"
 
@@ -33,52 +34,6 @@ bool FillsBothSlots(const PedigreeData& pedigree, int parent, int child) {
 
 int StoredFoundCount(const PathwayTables& tables) {
     return tables.cnumpaths < MaxFoundPathways ? tables.cnumpaths : MaxFoundPathways;
-}
-
-// ---- processing order ----
-
-using IndividualFlags = std::array<bool, MaxIndividuals + 1>;
-
-bool ParentsTaken(const PedigreeData& pedigree, int who, const IndividualFlags& taken) {
-    for (int slot = 1; slot <= 2; ++slot) {
-        int parent = ParentOf(pedigree, who, slot);
-        if (parent != 0 && !taken[parent]) return false;
-    }
-    return true;
-}
-
-// IndividualAtRank as far as it lists parents first, each individual otherwise
-// moved after its parents, so that every ancestor's row is final before use.
-Array1<int, MaxIndividuals> ParentsFirstOrder(const PedigreeData& pedigree) {
-    const int n = pedigree.IndividualCount;
-    Array1<int, MaxIndividuals> listed;
-    IndividualFlags seen{};
-    int count = 0;
-    for (int r = 1; r <= n; ++r) {
-        int who = pedigree.IndividualAtRank[r];
-        if (who < 1 || who > n || seen[who]) continue;
-        listed[++count] = who;
-        seen[who] = true;
-    }
-    for (int who = 1; who <= n; ++who)
-        if (!seen[who]) listed[++count] = who;
-
-    Array1<int, MaxIndividuals> order;
-    IndividualFlags taken{};
-    for (int r = 1; r <= n; ++r) {
-        int pick = 0, firstLeft = 0;
-        for (int k = 1; k <= n && pick == 0; ++k) {
-            int who = listed[k];
-            if (taken[who]) continue;
-            if (firstLeft == 0) firstLeft = who;
-            if (ParentsTaken(pedigree, who, taken)) pick = who;
-        }
-        // Only a parent cycle leaves no individual whose parents are taken.
-        if (pick == 0) pick = firstLeft;
-        taken[pick] = true;
-        order[r] = pick;
-    }
-    return order;
 }
 
 // ---- related parents ----
@@ -194,42 +149,43 @@ int SelfingMultiplicity(const PedigreeData& pedigree, const FoundPathway& pathwa
 
 void ComputeInbreedingTerms(PedigreeData& pedigree, StudyState& study, PathwayTables& tables,
                             TermsData& terms, bool haploDiploid) {
+    if (!haploDiploid) {
+        ComputeDiploidInbreeding(pedigree, terms);
+        return;
+    }
     const byte savedStudyIsInbreeding = study.StudyIsInbreeding;
+    const std::int32_t savedIndividual = study.InbreedingIndividual;
     study.StudyIsInbreeding = 1;
     const auto order = ParentsFirstOrder(pedigree);
     const auto ancestors = AncestorSets(pedigree);
-    // Parents without a common ancestor (each counting among its own) have no closed pathway,
-    // so the finder runs only for the offspring of related parents. The last individual
-    // it would have run for is searched at the end all the same, so that the tables are left
-    // holding its lines.
-    bool lastSkipped = false;
     for (int r = 1; r <= pedigree.IndividualCount; ++r) {
         int x = order[r];
         TermRow& row = terms.InbreedingTerms[x];
         pedigree.IsInbred[x] = 0;
+        pedigree.ClosedPathwayCount[x] = 0;
         // The whole row is cleared, so that powers above the shown ones hold
         // this run's terms only and never grow from run to run.
         row.fill(0);
         if (!HasBothParents(pedigree, x)) continue;
-        study.InbreedingIndividual = x;
-        lastSkipped =
-            (ancestors[ParentOf(pedigree, x, 1)] & ancestors[ParentOf(pedigree, x, 2)]) == 0;
-        if (lastSkipped) {
-            pedigree.ClosedPathwayCount[x] = 0;
+        // Parents without a common ancestor (each counting among its own) have no closed
+        // pathway: the finder runs only for the offspring of related parents.
+        if ((ancestors[ParentOf(pedigree, x, 1)] & ancestors[ParentOf(pedigree, x, 2)]) == 0)
             continue;
-        }
+        study.InbreedingIndividual = x;
         FindAncestorLines(pedigree, study, tables);
         FindDescentPathways(pedigree, study, tables);
         pedigree.ClosedPathwayCount[x] = tables.cnumpaths;
-        for (int j = 1; j <= StoredFoundCount(tables); ++j)
-            AddClosedPathwayTerms(pedigree, tables.AllPathways.Items[j], terms, haploDiploid, row);
+        AddClosedPathwaysTerms(pedigree, tables, terms, haploDiploid, row);
         if (tables.cnumpaths > 0) pedigree.IsInbred[x] = 1;
     }
-    if (lastSkipped) {
-        FindAncestorLines(pedigree, study, tables);
-        FindDescentPathways(pedigree, study, tables);
-    }
     study.StudyIsInbreeding = savedStudyIsInbreeding;
+    study.InbreedingIndividual = savedIndividual;
+}
+
+void AddClosedPathwaysTerms(const PedigreeData& pedigree, const PathwayTables& tables,
+                            const TermsData& terms, bool haploDiploid, TermRow& row) {
+    for (int j = 1; j <= StoredFoundCount(tables); ++j)
+        AddClosedPathwayTerms(pedigree, tables.AllPathways.Items[j], terms, haploDiploid, row);
 }
 
 void ComputePairTerms(const PedigreeData& pedigree, const PathwayTables& tables, TermsData& terms,

@@ -27,12 +27,17 @@ int HaploPathwayFactor(const PedigreeData& pedigree, const FoundPathway& pathway
 int SelfingMultiplicity(const PedigreeData& pedigree, const FoundPathway& pathway, bool closed,
                         bool haploDiploid = false);
 
-// Rows of every individual, processed parents first whatever IndividualAtRank
-// holds. Runs the finder per individual: afterwards the tables hold the closed
-// pathways of the last individual processed, which InbreedingIndividual names;
-// StudyIsInbreeding is restored.
+// Rows, IsInbred and ClosedPathwayCount of every individual. Diploid pedigrees
+// take them from one pass over the pedigree; under haplo-diploidy the finder
+// lists the closed pathways of each offspring of related parents, parents first,
+// leaving the tables as scratch. The study choice is left as it was.
 void ComputeInbreedingTerms(PedigreeData& pedigree, StudyState& study, PathwayTables& tables,
                             TermsData& terms, bool haploDiploid);
+
+// Adds to row the terms of the closed pathways the tables hold (the finder's
+// inbreeding choice), each with its ancestor's row as terms holds it.
+void AddClosedPathwaysTerms(const PedigreeData& pedigree, const PathwayTables& tables,
+                            const TermsData& terms, bool haploDiploid, TermRow& row);
 
 // PairTerms from the computed pathways of the pair and the rows of their ancestors.
 void ComputePairTerms(const PedigreeData& pedigree, const PathwayTables& tables, TermsData& terms,

@@ -85,13 +85,14 @@ TEST(InbreedingTerms, DeepSibMatingTruncatesTheTrueValues) {
 TEST(InbreedingTerms, FlagsCountsAndSideEffects) {
     Calculation calc(FirstCousinPedigree());
     calc.Study().StudyIsInbreeding = 0;
+    calc.Study().InbreedingIndividual = 0;
     calc.ComputeInbreeding();
     for (int x = 1; x <= 9; ++x) EXPECT_EQ(calc.Pedigree().IsInbred[x], x == 7 ? 1 : 0) << x;
     EXPECT_EQ(calc.Pedigree().ClosedPathwayCount[7], 2);
     EXPECT_EQ(calc.Pedigree().ClosedPathwayCount[5], 0);
+    // No individual counts as chosen before the student chooses one.
     EXPECT_EQ(calc.Study().StudyIsInbreeding, 0);
-    EXPECT_EQ(calc.Study().InbreedingIndividual, 7);
-    EXPECT_EQ(calc.Tables().cnumpaths, 2);  // the closed pathways of 7
+    EXPECT_EQ(calc.Study().InbreedingIndividual, 0);
 
     calc.Study().StudyIsInbreeding = 1;
     TermsData before = calc.Terms();

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "studies/inbreeding_rows.h"
 #include "tests/studies/calculation_fixture.h"
 #include "tests/studies/kinship_reference.h"
 
@@ -295,40 +296,43 @@ TEST(AncestorLinesAgainstChoiceVectors, SameLinesInTheSameOrder) {
     }
 }
 
-// The finder runs only for the offspring of related parents. For every individual with both
-// parents, the finder run on its own gives the count and the flag that the rows' computation
-// left, and finds nothing wherever the row is all zero; the tables are left holding the lines
-// of the last individual searched, as if every one had been.
-TEST(InbreedingRowsAgainstTheFinder, CountsFlagsAndZeroRowsOfEveryIndividual) {
+// Diploid rows come from one pass over the pedigree, haplo-diploid ones from the finder. For
+// every individual with both parents, the finder run on its own, with the rows of the
+// ancestors that the finder gave in turn, gives the same powers 1..10, the same count and
+// the same flag; the study choice is left as it was.
+TEST(InbreedingRowsAgainstTheFinder, RowsCountsAndFlagsOfEveryIndividual) {
+    std::vector<PedigreeData> pedigrees = {DensePedigree(), SibMatingPedigree(),
+                                           SelfingPedigree()};
+    Dice dice(30);
+    for (int trial = 0; trial < 300; ++trial) pedigrees.push_back(RandomPedigree(dice));
     for (bool haplo : {false, true}) {
-        Dice dice(haplo ? 31 : 30);
-        int lastWithoutPathways = 0;
-        for (int trial = 0; trial < 150; ++trial) {
-            PedigreeData pedigree = RandomPedigree(dice);
-            const int n = pedigree.IndividualCount;
+        for (const PedigreeData& pedigree : pedigrees) {
             Calculation calc(pedigree);
+            calc.Study().InbreedingIndividual = 5;
+            calc.Study().StudyIsInbreeding = 0;
             calc.ComputeInbreeding(haplo);
-            const int last = calc.Study().InbreedingIndividual;
-            const PathwayTables& t = calc.Tables();
-            const auto lineCounts = t.AncestorLineCount;
-            const int pathwaysLeft = t.cnumpaths;
-            std::vector<TermRow> rows;
-            for (int x = 1; x <= n; ++x) rows.push_back(calc.Row(x));
-            for (int x = 1; x <= n; ++x) {
-                if (pedigree.IndividualParents[x][1] == 0 || pedigree.IndividualParents[x][2] == 0)
-                    continue;
-                calc.FindClosed(x);
+            ASSERT_EQ(calc.Study().InbreedingIndividual, 5);
+            ASSERT_EQ(calc.Study().StudyIsInbreeding, 0);
+            const TermsData computed = calc.Terms();
+            const PedigreeData flagged = calc.Pedigree();
+            const auto order = ParentsFirstOrder(pedigree);
+            for (int r = 1; r <= pedigree.IndividualCount; ++r) {
+                const int x = order[r];
                 SCOPED_TRACE("individual " + std::to_string(x) + " in " + Describe(pedigree));
-                ASSERT_EQ(calc.Pedigree().ClosedPathwayCount[x], t.cnumpaths);
-                ASSERT_EQ(calc.Pedigree().IsInbred[x], t.cnumpaths > 0 ? 1 : 0);
-                if (t.cnumpaths == 0) ASSERT_EQ(rows[x - 1], TermRow{});
-                if (x == last) {
-                    ASSERT_EQ(t.AncestorLineCount, lineCounts);
-                    ASSERT_EQ(t.cnumpaths, pathwaysLeft);
-                    lastWithoutPathways += t.cnumpaths == 0;
+                TermRow& row = calc.Terms().InbreedingTerms[x];
+                row.fill(0);
+                if (pedigree.IndividualParents[x][1] == 0 || pedigree.IndividualParents[x][2] == 0) {
+                    ASSERT_EQ(flagged.ClosedPathwayCount[x], 0);
+                    ASSERT_EQ(flagged.IsInbred[x], 0);
+                    ASSERT_EQ(Shown(computed.InbreedingTerms[x]), ShownCounts{});
+                    continue;
                 }
+                calc.FindClosed(x);
+                AddClosedPathwaysTerms(calc.Pedigree(), calc.Tables(), calc.Terms(), haplo, row);
+                ASSERT_EQ(Shown(computed.InbreedingTerms[x]), Shown(row));
+                ASSERT_EQ(flagged.ClosedPathwayCount[x], calc.Tables().cnumpaths);
+                ASSERT_EQ(flagged.IsInbred[x], calc.Tables().cnumpaths > 0 ? 1 : 0);
             }
         }
-        EXPECT_GT(lastWithoutPathways, 0);
     }
 }

@@ -88,7 +88,9 @@ TEST(TraceChecks, VerdictsAndTurningPointsOnFirstCousins) {
     for (const ShapeCase& c : cases) {
         std::int32_t turn = -1;
         EXPECT_EQ(Verdict(ped, c.walk, c.closed, &turn), c.verdict) << c.what;
-        if (c.verdict == TraceVerdict::Accepted) EXPECT_EQ(turn, c.turn) << c.what;
+        if (c.verdict == TraceVerdict::Accepted) {
+            EXPECT_EQ(turn, c.turn) << c.what;
+        }
     }
 }
 
