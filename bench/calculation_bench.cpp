@@ -1,10 +1,12 @@
 // Inbreeding terms of whole pedigrees, and the pair studies of every pair besides, beside the
 // reference kinship recursion on the same pedigrees. Besides the stored and test pedigrees, a
 // seeded search makes the densest and the deepest 32-individual pedigrees it can find within
-// the file's limits; a closing table gives the ratios to the reference, timed side by side.
+// the file's limits; a closing table gives the ratios, timed side by side, to the reference
+// and to a lean coancestry table, also for the start of the hardest gene-sharing study.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "studies/coefficient_terms.h"
@@ -38,9 +41,12 @@ struct Records {
 
 // ---- the seeded search ----
 
-// A pedigree of MaxIndividuals within the file's limits: parents come before their offspring,
-// a mother is female and a father male unless one parent fills both slots, and nobody fills
-// more than MaxOffspring offspring slots.
+// Studies run on pedigrees without a line of eight ancestors: eight generations at most.
+constexpr int MostGenerations = 8;
+
+// A pedigree of MaxIndividuals within the limits of the studies: parents come before their
+// offspring, a mother is female and a father male unless one parent fills both slots, nobody
+// fills more than MaxOffspring offspring slots, and no line has more than MostGenerations.
 class RandomPedigree {
   public:
     explicit RandomPedigree(std::mt19937& random) : random_(&random), members_(MaxIndividuals) {
@@ -54,6 +60,13 @@ class RandomPedigree {
     PedigreeData Pedigree() const { return MakePedigree(members_); }
 
   private:
+    // Individuals in the longest line that ends at k, k itself included.
+    int GenerationOf(int k) const {
+        if (k == 0) return 0;
+        const Member& m = members_[k - 1];
+        return 1 + std::max(GenerationOf(m.mother), GenerationOf(m.father));
+    }
+
     int SlotsFilled(int parent) const {
         int slots = 0;
         for (const Member& m : members_) slots += (m.mother == parent) + (m.father == parent);
@@ -65,7 +78,7 @@ class RandomPedigree {
         std::vector<int> candidates;
         for (int k = 1; k < i; ++k)
             if ((sex == 0 || members_[k - 1].sex == sex) &&
-                SlotsFilled(k) + free <= MaxOffspring)
+                SlotsFilled(k) + free <= MaxOffspring && GenerationOf(k) < MostGenerations)
                 candidates.push_back(k);
         if (candidates.empty()) return 0;
         return candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(
@@ -127,6 +140,8 @@ PedigreeData Search(unsigned seed, bool deepest) {
         next.Mutate();
         r->Pedigree = next.Pedigree();
         Measure measure = MeasureOf(*r);
+        // New parents may lengthen the lines of the individual's descendants.
+        if (measure.generations > MostGenerations) continue;
         if (better(measure, best)) {
             best = measure;
             current = next;
@@ -149,11 +164,94 @@ std::vector<NamedPedigree> Pedigrees() {
             {"DeepestFound4", Search(4, true)}};
 }
 
-// The study start: the rows of all individuals.
+// The pair of the pedigree with the most descent pathways.
+std::pair<int, int> BusiestPair(const PedigreeData& pedigree) {
+    KinshipReference reference(pedigree);
+    std::pair<int, int> busiest{1, 2};
+    std::int64_t most = -1;
+    for (int a = 1; a <= pedigree.IndividualCount; ++a)
+        for (int b = a + 1; b <= pedigree.IndividualCount; ++b)
+            if (std::int64_t count = reference.PathwayCount(a, b); count > most) {
+                most = count;
+                busiest = {a, b};
+            }
+    return busiest;
+}
+
+// The rows of all individuals, as every study start computes them.
 void StudyStart(Records& r) {
     ComputeInbreedingTerms(r.Pedigree, r.Study, r.Pathways, r.Terms, false);
     benchmark::DoNotOptimize(r.Terms.InbreedingTerms);
 }
+
+// The hardest start of a gene-sharing study: the rows, then the pair check on the pair with the
+// most pathways, which stops past 30 pathways as the program's does, and its terms.
+constexpr int MostPairPathways = 30;
+
+void PairStudyStart(Records& r, std::pair<int, int> pair) {
+    ComputeInbreedingTerms(r.Pedigree, r.Study, r.Pathways, r.Terms, false);
+    r.Study.StudyIsInbreeding = 0;
+    r.Study.PairFirst = pair.first;
+    r.Study.PairSecond = pair.second;
+    FindAncestorLines(r.Pedigree, r.Study, r.Pathways);
+    FindDescentPathways(r.Pedigree, r.Study, r.Pathways, MostPairPathways);
+    if (r.Pathways.cnumpaths <= MostPairPathways)
+        ComputePairTerms(r.Pedigree, r.Pathways, r.Terms, false);
+    benchmark::DoNotOptimize(r.Terms.PairTerms);
+}
+
+// The floor: the whole coancestry table as counts per power 0..20 in fixed storage, individuals
+// taken by their number of generations, then the inbreeding of each individual.
+class LeanTable {
+  public:
+    explicit LeanTable(const PedigreeData& pedigree) : p_(pedigree) {
+        const int n = p_.IndividualCount;
+        std::array<int, MaxIndividuals + 1> depth{};
+        for (int pass = 0; pass < n; ++pass)
+            for (int x = 1; x <= n; ++x)
+                for (int s = 1; s <= 2; ++s)
+                    if (int parent = p_.IndividualParents[x][s]; parent != 0)
+                        depth[x] = std::max(depth[x], depth[parent] + 1);
+        for (int x = 1; x <= n; ++x) order_[x - 1] = x;
+        std::stable_sort(order_.begin(), order_.begin() + n,
+                         [&depth](int a, int b) { return depth[a] < depth[b]; });
+    }
+
+    void Compute() {
+        const int n = p_.IndividualCount;
+        for (int r = 0; r < n; ++r) {
+            const int a = order_[r];
+            const int m = p_.IndividualParents[a][1], f = p_.IndividualParents[a][2];
+            for (int s = 0; s < r; ++s) {
+                const int b = order_[s];
+                Counts& c = phi_[a][b];
+                c.fill(0);
+                for (int parent : {m, f})
+                    if (parent != 0)
+                        for (int k = 0; k < Powers; ++k) c[k + 1] += phi_[parent][b][k];
+                phi_[b][a] = c;
+            }
+            Counts& self = phi_[a][a];
+            self.fill(0);
+            self[1] = 1;
+            if (m != 0 && f != 0)
+                for (int k = 0; k < Powers; ++k) self[k + 1] += phi_[m][f][k];
+        }
+        for (int x = 1; x <= n; ++x) {
+            const int m = p_.IndividualParents[x][1], f = p_.IndividualParents[x][2];
+            inbreeding_[x] = m != 0 && f != 0 ? phi_[m][f] : Counts{};
+        }
+        benchmark::DoNotOptimize(inbreeding_);
+    }
+
+  private:
+    static constexpr int Powers = 20;
+    using Counts = std::array<std::int64_t, Powers + 1>;
+    const PedigreeData& p_;
+    std::array<int, MaxIndividuals> order_{};
+    std::array<std::array<Counts, MaxIndividuals + 1>, MaxIndividuals + 1> phi_{};
+    std::array<Counts, MaxIndividuals + 1> inbreeding_{};
+};
 
 void ReferenceStart(const PedigreeData& pedigree) {
     KinshipReference reference(pedigree);
@@ -233,17 +331,27 @@ Ratios SideBySide(const std::function<void()>& program, const std::function<void
 }
 
 void ReportSideBySide(const std::vector<NamedPedigree>& pedigrees) {
-    std::printf("\nSide by side, program time / reference time (min / median / max of 15)\n");
-    std::printf("%-16s %8s %26s %26s\n", "pedigree", "pathways", "study start", "pair studies");
+    std::printf("\nSide by side, program time / floor time (min / median / max of 15)\n");
+    std::printf("%-16s %8s %26s %26s %26s %26s\n", "pedigree", "pathways",
+                "rows / recursion", "rows / lean table", "pair start / lean table",
+                "all pairs / recursion");
     auto r = std::make_unique<Records>();
+    auto lean = std::make_unique<LeanTable>(pedigrees.front().pedigree);
     for (const auto& [name, pedigree] : pedigrees) {
         r->Pedigree = pedigree;
         const Measure measure = MeasureOf(*r);
+        const std::pair<int, int> busiest = BusiestPair(pedigree);
+        lean = std::make_unique<LeanTable>(pedigree);
         Ratios start = SideBySide([&] { StudyStart(*r); }, [&] { ReferenceStart(pedigree); });
+        Ratios startLean = SideBySide([&] { StudyStart(*r); }, [&] { lean->Compute(); });
+        Ratios pairStart =
+            SideBySide([&] { PairStudyStart(*r, busiest); }, [&] { lean->Compute(); });
         Ratios pairs =
             SideBySide([&] { AllPairStudies(*r); }, [&] { ReferenceAllPairs(pedigree); });
-        std::printf("%-16s %8ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f\n", name, measure.pathways,
-                    start.min, start.median, start.max, pairs.min, pairs.median, pairs.max);
+        std::printf("%-16s %8ld", name, measure.pathways);
+        for (const Ratios& ratio : {start, startLean, pairStart, pairs})
+            std::printf("  %7.2f %7.2f %8.2f", ratio.min, ratio.median, ratio.max);
+        std::printf("\n");
     }
 }
 
