@@ -87,7 +87,7 @@ class Program {
     // Runs one drag and gives the nanoseconds per move, repaints included.
     double drag(QPoint start, std::function<QPoint(int)> path, int readsPerTurn,
                 const std::function<void()>& run) {
-        ScriptedDrag script{main, start, std::move(path), readsPerTurn};
+        ScriptedDrag script{main, start, std::move(path), readsPerTurn, 0, {}, 0};
         TestSeams().pointer = [&script] { return script.read(); };
         MouseIsDown = 1;
         run();
