@@ -135,7 +135,7 @@ PedigreeData Search(unsigned seed, bool deepest) {
     RandomPedigree current(random);
     r->Pedigree = current.Pedigree();
     Measure best = MeasureOf(*r);
-    for (int step = 0; step < 1500; ++step) {
+    for (int step = 0; step < 20000; ++step) {
         RandomPedigree next = current;
         next.Mutate();
         r->Pedigree = next.Pedigree();
