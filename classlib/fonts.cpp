@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QResource>
 #include <iterator>
 #include <map>
 #include <tuple>
@@ -28,11 +29,13 @@ QString& FixedPitchFamily() {
     return family;
 }
 
-// Adds the font files; the family of the first that loads.
+// Adds the font files; the family of the first that loads. The resources hold the fonts
+// uncompressed, so the font database is given their bytes in place rather than a copy.
 QString AddFonts(std::initializer_list<const char*> files) {
     QString family;
     for (const char* file : files) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const QByteArray data = QResource(QString::fromLatin1(file)).uncompressedData();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
         if (id < 0) continue;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty() && family.isEmpty()) family = families.first();
@@ -47,7 +50,6 @@ bool LoadBundledFonts() {
     if (!QGuiApplication::instance()) return false;
     InitResources();
     Family() = AddFonts({":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"});
-    FixedPitchFamily() = AddFonts({":/fonts/LiberationMono-Regular.ttf"});
     return !Family().isEmpty();
 }
 
@@ -56,8 +58,14 @@ QString BundledFamily() {
     return Family();
 }
 
+// Only fixed-pitch text (the path list) uses this family, so it is registered when first
+// asked for rather than at start-up.
 QString BundledFixedPitchFamily() {
-    LoadBundledFonts();
+    static bool tried = false;
+    if (!tried && LoadBundledFonts()) {
+        tried = true;
+        FixedPitchFamily() = AddFonts({":/fonts/LiberationMono-Regular.ttf"});
+    }
     return FixedPitchFamily().isEmpty() ? Family() : FixedPitchFamily();
 }
 

@@ -7,11 +7,11 @@
 
 namespace tvl {
 
-// Loads the bundled fonts from the resources once; true when the family is available.
+// Loads the bundled proportional family from the resources once; true when it is available.
 bool LoadBundledFonts();
 // The bundled family name.
 QString BundledFamily();
-// The bundled fixed-pitch family name.
+// The bundled fixed-pitch family name; the family is loaded the first time it is asked for.
 QString BundledFixedPitchFamily();
 // Whether a font name names a fixed-pitch font ("Courier New", "Courier").
 bool IsFixedPitchName(const std::string& name);

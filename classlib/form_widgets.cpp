@@ -156,7 +156,6 @@ QMenuBar* FormWidget::menuBar() {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
-        layoutParts();
     }
     return menuBar_;
 }

@@ -101,7 +101,6 @@ TMenuItem* TMainMenu::addMenu(int tag, int group, const std::string& caption) {
     item->menu_ = bar->addMenu(QString::fromStdString(caption));
     item->action_ = item->menu_->menuAction();
     menus_.emplace_back(item);
-    owner_->formWidget()->layoutParts();
     return item;
 }
 

@@ -62,7 +62,9 @@ class TMainMenu : public QObject {
     Q_OBJECT
   public:
     explicit TMainMenu(TForm* owner);
-    // Adds a menu to the bar; its items are added to it with TMenuItem::addItem.
+    // Adds a menu to the bar; its items are added to it with TMenuItem::addItem. The bar and
+    // the client area below it are laid out when the window is next sized or shown, once
+    // for all the menus.
     TMenuItem* addMenu(int tag, int group, const std::string& caption);
     const std::vector<QPointer<TMenuItem>>& menus() const { return menus_; }
 

@@ -1,4 +1,5 @@
 // Test seams: each seam replaces its real service.
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "classlib/dialogs.h"
@@ -115,6 +116,19 @@ TEST(FontsTest, ProgramFontNamesMapOntoTheBundledFamilyAtFixedPixelSizes) {
     }
     EXPECT_GT(TextWidth(FontSpec{"Arial", 16, false}, "Study gene sharing"),
               TextWidth(FontSpec{"Arial", 11, false}, "Study gene sharing"));
+}
+
+// The fixed-pitch family is loaded only when first asked for; it must still be the bundled
+// mono family, its characters spaced at the font's pitch.
+TEST(FontsTest, FixedPitchNamesMapOntoTheBundledMonoFamilyAtTheirPitch) {
+    TApplication::instance();
+    for (const char* name : {"Courier New", "Courier"}) {
+        const QFont font = ProgramFont(FontSpec{name, 12, false, 7});
+        EXPECT_EQ(font.family(), QString("Liberation Mono")) << name;
+        EXPECT_EQ(QFontMetrics(font).horizontalAdvance("MiMi"), 28) << name;
+    }
+    EXPECT_EQ(BundledFixedPitchFamily(), QString("Liberation Mono"));
+    EXPECT_EQ(BundledFamily(), QString("Liberation Sans"));
 }
 
 // The table of glyph sizes gives what the search through the font's metrics gives: the

@@ -5,6 +5,7 @@
 #include <QEvent>
 
 #include "classlib/application.h"
+#include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
 #include "classlib/menu.h"
 #include "forms/window_registry.h"
@@ -142,6 +143,18 @@ TEST_F(MainWindowTest, MenuBarHasItsMenusCaptionsAndSeparators) {
     EXPECT_EQ(Menu(0)->onClick, nullptr);
     EXPECT_TRUE(Menu(148)->enabled());
     EXPECT_FALSE(Menu(148)->checked());
+}
+
+// The bar is laid out once its menus are all in: its own height across the top, the client
+// area at the designed size below it.
+TEST_F(MainWindowTest, MenuBarLiesAboveTheClientArea) {
+    FormWidget* widget = main->formWidget();
+    QMenuBar* bar = widget->menuBar();
+    const int height = bar->sizeHint().height();
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 812, height));
+    EXPECT_EQ(widget->surface()->geometry(), QRect(0, height, 812, 600));
+    EXPECT_EQ(widget->size(), QSize(812, 600 + height));
 }
 
 TEST_F(MainWindowTest, ControlClicksGiveTheirTagAndTheWindow) {
