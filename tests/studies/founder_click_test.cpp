@@ -52,10 +52,11 @@ TEST_F(FounderClickTest, HaploDiploidyCopiesEveryMalesFirstSet) {
     AssignFounderColours();
     for (int i = 1; i <= 9; ++i) {
         const bool founder = i == 1 || i == 2 || i == 8 || i == 9;
-        if (SharedData.Pedigree.IndividualSex[i] == Male)
+        if (SharedData.Pedigree.IndividualSex[i] == Male) {
             EXPECT_EQ(sim().ChromosomeSets[i][2], sim().ChromosomeSets[i][1]) << i;
-        else if (founder)
+        } else if (founder) {
             EXPECT_NE(sim().ChromosomeSets[i][2], sim().ChromosomeSets[i][1]) << i;
+        }
     }
     EXPECT_EQ(sim().SetPresent, present);
 }

@@ -165,9 +165,13 @@ class TourTest : public test::FrameTest {
         EXPECT_LE(bar.bottom, ToolboxProgram.UsableHeight);
         const bool answering = Open(kAnswerWindow);
         for (int i = 1; i <= Ped().IndividualCount; ++i)
-            if (Studied(i) || !answering) EXPECT_FALSE(Meet(bar, BoxOnScreen(i))) << i;
+            if (Studied(i) || !answering) {
+                EXPECT_FALSE(Meet(bar, BoxOnScreen(i))) << i;
+            }
         for (int window : {kStudyBar, kAnswerWindow})
-            if (Open(window)) EXPECT_FALSE(Meet(bar, WindowBounds(window))) << window;
+            if (Open(window)) {
+                EXPECT_FALSE(Meet(bar, WindowBounds(window))) << window;
+            }
         if (!answering) return;
         for (int i : {Study().PairFirst, Study().PairSecond})
             EXPECT_FALSE(Meet(WindowBounds(kAnswerWindow), BoxOnScreen(i))) << i;

@@ -133,10 +133,11 @@ class TutorialPagesTest : public FrameTest {
             const QRect pressed = pages[k].forwardPlace;
             const Page& next = pages[k + 1];
             for (const auto& [tag, rect] : next.buttons)
-                if (rect.intersects(pressed))
+                if (rect.intersects(pressed)) {
                     EXPECT_TRUE(LeadsOn(next.window, tag))
                         << "button " << tag << " of " << next.name << " stands where "
                         << pages[k].forward << " of " << pages[k].name << " was";
+                }
         }
     }
 
