@@ -25,30 +25,60 @@ TICKS = os.sysconf("SC_CLK_TCK")
 STEP_S = 0.016
 DRAG_S = 10.0
 
+# Steps: ("click", x, y) on the screen, or ("click", x, y, title) relative to the top left of the
+# shown window of that exact title; dialogs open centred over the main window, which stands at
+# the top left of the screen.
 # Start-up into calculation mode with the sib-mating pedigree.
-START = [("wait", "Welcome"), ("click", 495, 303), ("click", 90, 385),
-         ("click", 50, 181), ("click", 360, 174)]
+START = [("wait", "Welcome"), ("click", 495, 303, "Welcome"),
+         ("click", 90, 385, "Simulation and Calculation"),
+         ("click", 50, 181, "Choose pedigree"), ("click", 360, 174, "Choose pedigree")]
 # Start-up into simulation mode with the first-cousin pedigree, the founders' genotypes given.
-SIMULATION = [("wait", "Welcome"), ("click", 495, 303), ("click", 539, 385),
-              ("click", 50, 164), ("click", 360, 174), ("click", 395, 270),
+SIMULATION = [("wait", "Welcome"), ("click", 495, 303, "Welcome"),
+              ("click", 539, 385, "Simulation and Calculation"),
+              ("click", 50, 164, "Choose pedigree"), ("click", 360, 174, "Choose pedigree"),
+              ("click", 395, 270, "Information"),
               ("click", 403, 73), ("click", 600, 73), ("click", 206, 193), ("click", 797, 193)]
+TUTORIAL = "Identity-by-descent and homozygosity"
+PALETTE = "Pedigree template"
 SETUP = {
     "move": [("click", 706, 677)],
-    "line": [("click", 706, 677), ("raise", "Pedigree template"), ("click", 26, 64)],
-    "trace": [("click", 147, 677), ("click", 378, 217), ("click", 273, 117), ("click", 375, 117)],
-    "sweep": [("click", 147, 677), ("click", 378, 217), ("click", 273, 117), ("click", 375, 117)],
-    "item": [("click", 163, 8), ("click", 220, 170), ("click", 519, 376), ("click", 519, 376)],
-    "hold": [("click", 147, 677), ("click", 378, 217), ("click", 273, 117), ("click", 375, 117)],
+    "line": [("click", 706, 677), ("raise", PALETTE), ("click", 26, 64, PALETTE)],
+    "trace": [("click", 147, 677), ("click", 378, 217, "Tovalin"), ("click", 273, 117),
+              ("click", 375, 117)],
+    "sweep": [("click", 147, 677), ("click", 378, 217, "Tovalin"), ("click", 273, 117),
+              ("click", 375, 117)],
+    "item": [("click", 163, 8), ("click", 220, 170), ("click", 519, 376, TUTORIAL),
+             ("click", 519, 376, TUTORIAL)],
+    "hold": [("click", 147, 677), ("click", 378, 217, "Tovalin"), ("click", 273, 117),
+             ("click", 375, 117)],
     "gamete": [],
     "idle": [],
 }
+# Where the drag presses: (x, y) on the screen or (x, y, title) as for the steps.
 PRESS = {"move": (324, 393), "line": (273, 324), "trace": (273, 117), "sweep": (273, 117),
-         "item": (341, 318), "hold": (273, 117), "gamete": (403, 73), "idle": None}
+         "item": (341, 318, TUTORIAL), "hold": (273, 117), "gamete": (403, 73), "idle": None}
 
 
 def xdo(display, *args):
     subprocess.run(["xdotool", *map(str, args)], env=dict(os.environ, DISPLAY=display),
                    check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def on_screen(display, x, y, title=None):
+    """The screen point of (x, y), relative to the shown window of that exact title if one is
+    given (the last one found when several are)."""
+    if title is None:
+        return x, y
+    env = dict(os.environ, DISPLAY=display)
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                            f"^{title}$"], env=env, capture_output=True, text=True, timeout=30)
+    ids = found.stdout.split()
+    if not ids:
+        sys.exit(f"no window titled {title!r} is shown")
+    shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[-1]], env=env,
+                           capture_output=True, text=True).stdout
+    place = dict(line.split("=", 1) for line in shape.split())
+    return int(place["X"]) + x, int(place["Y"]) + y
 
 
 def cpu_seconds(pid):
@@ -90,17 +120,16 @@ def one_run(binary, scenario, display, shot=None):
                                env=env, stdout=subprocess.DEVNULL, timeout=30, check=False)
                 time.sleep(0.5)
             else:
-                xdo(display, "mousemove", step[1], step[2], "click", 1)
+                xdo(display, "mousemove", *on_screen(display, *step[1:]), "click", 1)
                 time.sleep(0.8)
         time.sleep(1.0)
         if shot:
-            subprocess.run(f"xwd -root -display {display} | convert xwd:- {shot}", shell=True,
-                           check=False)
+            subprocess.run(["import", "-window", "root", shot], env=env, check=False)
         before, start = cpu_seconds(program.pid), time.monotonic()
         if PRESS[scenario] is None:
             time.sleep(DRAG_S)
         else:
-            xdo(display, *moves(scenario, *PRESS[scenario]))
+            xdo(display, *moves(scenario, *on_screen(display, *PRESS[scenario])))
         after, end = cpu_seconds(program.pid), time.monotonic()
         return 100.0 * (after - before) / (end - start)
     finally:

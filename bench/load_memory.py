@@ -11,9 +11,10 @@ import subprocess
 import sys
 import time
 
-from drag_cpu_share import START, xdo
+from drag_cpu_share import START, on_screen, xdo
 
 ENTRIES = [(50, 164), (50, 181), (50, 194)]  # the three stored pedigrees in the chooser
+CHOOSER = "Choose pedigree"
 
 
 def resident_kib(pid):
@@ -25,8 +26,10 @@ def resident_kib(pid):
 
 
 def load(display, entry):
-    for x, y, pause in [(17, 8, 0.25), (56, 53, 0.45), (*entry, 0.15), (360, 174, 0.45)]:
-        xdo(display, "mousemove", x, y, "click", 1)
+    """File > Get pedigree..., then the entry and OK in the chooser; the chooser must show."""
+    for *point, pause in [(17, 8, 0.25), (56, 53, 0.45), (*entry, CHOOSER, 0.15),
+                          (360, 174, CHOOSER, 0.45)]:
+        xdo(display, "mousemove", *on_screen(display, *point), "click", 1)
         time.sleep(pause)
 
 
@@ -39,7 +42,7 @@ def one_binary(binary, display, loads):
                        env=env, stdout=subprocess.DEVNULL, timeout=30, check=False)
         time.sleep(0.5)
         for step in START[1:]:
-            xdo(display, "mousemove", step[1], step[2], "click", 1)
+            xdo(display, "mousemove", *on_screen(display, *step[1:]), "click", 1)
             time.sleep(0.8)
         load(display, ENTRIES[0])
         first = resident_kib(program.pid)
