@@ -1,6 +1,8 @@
 // The main window's procedures: the command buttons' row, the mode menus and its handlers' work.
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
@@ -36,6 +38,21 @@ void SpreadMainButtons(std::int32_t n) {
         const std::int32_t width = ButtonWidth(CommandButton(k, n));
         ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, x, ToolboxProgram.UsableHeight - 125);
         x += width + gap;
+    }
+}
+
+void KeepMainButtonsBelowSymbols() {
+    constexpr std::int32_t kGap = 10;
+    const PedigreeData& ped = SharedData.Pedigree;
+    std::int32_t lowest = 0;
+    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i)
+        lowest = std::max(lowest, ped.IndividualBox[i].bottom);
+    for (std::int32_t tag : {910, 920, 930}) {
+        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, tag);
+        if (ToolboxGlobals.ItemIndex == 0 || ToolboxGlobals.ItemRect.top >= lowest + kGap)
+            continue;
+        ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, ToolboxGlobals.ItemRect.left,
+                    lowest + kGap);
     }
 }
 

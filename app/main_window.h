@@ -9,6 +9,11 @@ namespace tvl {
 // drawing area, with equal gaps.
 void SpreadMainButtons(std::int32_t n);
 
+// Moves the command buttons 910, 920 and 930 down, each where it stands across, to below the
+// lowest individual's box when that box reaches their row: the simulation's generations can
+// stand lower than the row's place.
+void KeepMainButtonsBelowSymbols();
+
 // Shows the current mode's menu, hides the other, and sets the check marks of the Study and
 // chromosome items.
 void SetModeMenus();

@@ -209,6 +209,7 @@ void ShowPedigreeForMode() {
     if (ped.PedigreeStatus != 2 && ped.PedigreeStatus != 3) return;
     KeepCalculationBoxes(ped);
     LayOutGenerations(ped.IndividualBox, SimulationLayout);
+    KeepMainButtonsBelowSymbols();
     RedrawIndividualSymbols();
     if (ped.CousinPedigree) ComputeInbreedingTerms();
     AssignFounderColours();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/main_window.h"
 #include "app/pedigree_windows.h"
 #include "classlib/fonts.h"
 #include "classlib/input_simulation.h"
@@ -469,6 +470,43 @@ TEST_F(SimulationWindowTest, AnswerWindowNextToEachIndividualStaysOnTheScreen) {
         Type({"0", "1", "0", "0"});
         Press(970);
         Press(970);
+    }
+}
+
+// On every stored pedigree laid out for the simulation, under either chromosome model and with
+// the buttons at their own row or spread along the bottom, no command button meets a symbol and
+// each lies on the usable screen.
+TEST_F(SimulationWindowTest, CommandButtonsLeaveEverySymbolFree) {
+    ToolboxCall(tbShowWindow, 753);
+    ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    const QRect screen(0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    for (int multiple : {1, 0}) {
+        for (bool spread : {false, true}) {
+            for (int pedigree = 1; pedigree <= 4; ++pedigree) {
+                SCOPED_TRACE("model " + std::to_string(multiple) + (spread ? ", spread" : "") +
+                             ", pedigree " + std::to_string(pedigree));
+                if (spread) SpreadMainButtons(4);
+                Sim().MultipleChromosomes = multiple;
+                SharedData.App.ChooserChoice = pedigree;
+                SharedData.App.ProceedFlag = 1;
+                SetUpPedigree(false);
+                ASSERT_EQ(Ped().SimulationLayoutShown, 1);
+                for (int tag : {900, 910, 920, 930}) {
+                    const TControl* button = Item(tag);
+                    const QRect rect(button->left(), button->top(), button->width(),
+                                     button->height());
+                    EXPECT_TRUE(screen.contains(QRect(main->clientToGlobal(rect.topLeft()),
+                                                      rect.size())))
+                        << tag;
+                    for (int i = 1; i <= Ped().IndividualCount; ++i) {
+                        const Rect& b = Ped().IndividualBox[i];
+                        EXPECT_FALSE(rect.intersects(
+                            QRect(b.left, b.top, b.right - b.left, b.bottom - b.top)))
+                            << tag << " meets " << i;
+                    }
+                }
+            }
+        }
     }
 }
 
