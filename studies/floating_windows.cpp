@@ -37,17 +37,22 @@ void MoveWindowTo(std::int32_t window, Point corner) {
     ToolboxCall(tbMoveWindow, window, 0, corner.v, corner.h);
 }
 
+// The answer window is opened afresh for every question and placed before it shows, so its
+// bounds hold no frame yet: room is left for one.
+Rect AnswerWindowBounds() {
+    ToolboxCall(tbGetWindowInfo, win::Answer);
+    return WithFrameRoom(ToolboxGlobals.ItemRect);
+}
+
 }  // namespace
 
 // The bar is placed on the screen, above the command buttons, which finish the study; the
 // boxes are in the main window's client area. The bar has not been shown yet and so has no
 // frame: room is left for one.
 void PlaceStudyWindow() {
-    constexpr std::int32_t kFrameRoom = 8, kTitleRoom = 32, kGap = 5;
+    constexpr std::int32_t kGap = 5;
     ToolboxCall(tbGetWindowInfo, win::StudyBar);
-    Rect bounds = ToolboxGlobals.ItemRect;
-    bounds.right += kFrameRoom;
-    bounds.bottom += kTitleRoom;
+    const Rect bounds = WithFrameRoom(ToolboxGlobals.ItemRect);
     const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
     std::vector<Rect> boxes;
     const PedigreeData& ped = SharedData.Pedigree;
@@ -63,8 +68,7 @@ void PlaceStudyWindow() {
 }
 
 void PlaceAnswerWindow() {
-    ToolboxCall(tbGetWindowInfo, win::Answer);
-    const Rect bounds = ToolboxGlobals.ItemRect;
+    const Rect bounds = AnswerWindowBounds();
     // The window's place is on the screen, the boxes are in the main window's client area.
     const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
     const auto overlaps = [origin](const Rect& R) {
@@ -88,6 +92,43 @@ void PlaceAnswerWindow() {
         place = AnswerWindowPlace(bounds, overlaps, Screen());
     MoveWindowTo(win::Answer, place);
     PlaceTourBar();
+}
+
+// Below the individual, else above it, where that leaves its box and the command buttons free;
+// else the first of those that leaves the box free; else the free place nearest the screen's
+// middle.
+void PlaceAnswerWindowNear(std::int32_t individual) {
+    constexpr int kGap = 50;
+    Rect box;
+    if (!BoxOf(individual, box)) return;
+    const Rect bounds = AnswerWindowBounds();
+    const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
+    OffsetRect(box, origin.h, origin.v);
+    const std::vector<Rect> buttons = ShownCommandButtons();
+    const auto inClient = [&](Point corner) {
+        return Rect{corner.h - origin.h, corner.v - origin.v, corner.h - origin.h + w,
+                    corner.v - origin.v + h};
+    };
+    const auto meetsButton = [&](const Rect& R) {
+        Rect common;
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [&](const Rect& b) { return SectRect(R, b, common); });
+    };
+    const auto places = PlacesNearBox(box, w, h, kGap, Screen());
+    for (bool keepButtonsFree : {true, false}) {
+        for (const Point& corner : places) {
+            const Rect R = inClient(corner);
+            if (Meets(R, individual) || (keepButtonsFree && meetsButton(R))) continue;
+            MoveWindowTo(win::Answer, corner);
+            return;
+        }
+    }
+    MoveWindowTo(win::Answer, AnswerWindowPlace(bounds, [&](const Rect& R) {
+                     Rect r = R;
+                     OffsetRect(r, -origin.h, -origin.v);
+                     return Meets(r, individual);
+                 }, Screen()));
 }
 
 bool OverlapsStudiedIndividuals(const Rect& R) {

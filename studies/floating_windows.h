@@ -9,6 +9,8 @@ namespace tvl {
 void PlaceStudyWindow();
 // Moves the answer window (342) near the screen's middle, clear of the studied individuals.
 void PlaceAnswerWindow();
+// Moves the answer window of an inbreeding study next to the individual, clear of its box.
+void PlaceAnswerWindowNear(std::int32_t individual);
 // Whether R meets the box of an individual under study.
 bool OverlapsStudiedIndividuals(const Rect& R);
 

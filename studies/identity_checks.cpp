@@ -14,7 +14,6 @@
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 #include "toolbox/window_ids.h"
-#include "toolbox/window_placement.h"
 
 namespace tvl {
 
@@ -29,9 +28,6 @@ constexpr std::int32_t ShowAnswerButton = 972;
 constexpr std::int32_t HelpMemo = 40, ShowIdenticalsButton = 890;
 constexpr std::int32_t IndividualMarker = 777, FirstMarker = 778, SecondMarker = 779;
 constexpr std::int32_t RealCode = 5, IntegerCode = 2;
-// Room the window leaves below the individual's box, and how far up it goes when that
-// would reach past the screen.
-constexpr std::int32_t GapBelowBox = 50, AnswerWindowReach = 140, LiftWhenLow = 270;
 
 // The scale the question was asked on: the tutorial can change the study's scale while the
 // window is open, and the answer is judged on the question's.
@@ -137,24 +133,6 @@ void ShowAllUnits() {
 
 // ---- opening ----
 
-void PlaceNearIndividual(std::int32_t i) {
-    if (!IsIndividual(i)) return;
-    ToolboxCall(tbGetWindowInfo, win::Answer);
-    const Rect bounds = ToolboxGlobals.ItemRect;
-    const std::int32_t w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
-    // The box on the screen, where the window is placed.
-    Rect box = Ped().IndividualBox[i];
-    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
-    OffsetRect(box, origin.h, origin.v);
-    std::int32_t top = box.bottom + GapBelowBox;
-    if (top + AnswerWindowReach > ToolboxProgram.UsableHeight) top -= LiftWhenLow;
-    const std::int32_t left = box.left - (w + (box.right - box.left)) / 2;
-    const Point corner =
-        KeepOnScreen(Point{left, top}, w, h,
-                     UsableScreen{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
-    ToolboxCall(tbMoveWindow, win::Answer, 0, corner.v, corner.h);
-}
-
 void BindEntries(std::int32_t kind) {
     TermsData& terms = SharedData.Terms;
     for (std::int32_t k = 1; k <= Entries; ++k) {
@@ -241,7 +219,7 @@ void OpenAnswerWindow(std::int32_t kind) {
     if (study.SharingStage > 0)
         PlaceAnswerWindow();
     else
-        PlaceNearIndividual(study.InbreedingIndividual);
+        PlaceAnswerWindowNear(study.InbreedingIndividual);
     for (std::int32_t tag : {ShowAllButton, ShowAnswerButton, Query}) HideItem(win::Answer, tag);
     for (std::int32_t tag = ObservedRight; tag <= ExpectedWrong; ++tag) HideItem(win::Answer, tag);
     for (std::int32_t tag = ComputerNum; tag <= Note; ++tag) HideItem(win::Answer, tag);

@@ -29,6 +29,19 @@ Rect SizedAt(int left, int top, int width, int height) {
 
 }  // namespace
 
+Rect WithFrameRoom(Rect bounds) {
+    bounds.right += FrameRoomWidth;
+    bounds.bottom += FrameRoomHeight;
+    return bounds;
+}
+
+std::array<Point, 2> PlacesNearBox(const Rect& box, int width, int height, int gap,
+                                   UsableScreen screen) {
+    const int left = box.left - (width + Width(box)) / 2;
+    return {KeepOnScreen(Point{left, box.bottom + gap}, width, height, screen),
+            KeepOnScreen(Point{left, box.top - gap - height}, width, height, screen)};
+}
+
 Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, UsableScreen screen) {
     Rect wanted = bounds;
     OffsetRect(wanted, 30, 200);

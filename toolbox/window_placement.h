@@ -1,6 +1,7 @@
 // Where the study bar and the answer window go: rectangle arithmetic on plain values.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,20 @@ struct UsableScreen {
     int width = 1024;
     int height = 768;
 };
+
+// Room for the frame of a window not shown yet, whose bounds count only its client area: a
+// window manager adds its borders and title bar when the window first shows.
+constexpr int FrameRoomWidth = 8, FrameRoomHeight = 32;
+
+// The bounds with room for a frame added to their right and bottom.
+Rect WithFrameRoom(Rect bounds);
+
+// Top-left corners, best first, for a window of the given outer size next to a box (both on
+// the screen): gap below the box, then gap above it; the window's left edge half its own and
+// half the box's width left of the box's left edge. Each is kept on the screen, which can
+// bring it onto the box: the caller checks.
+std::array<Point, 2> PlacesNearBox(const Rect& box, int width, int height, int gap,
+                                   UsableScreen screen);
 
 // Top-left corner for the study bar whose bounds are given, in the largest free area left of
 // one individual and below another; boxes are the individuals' boxes in screen coordinates.

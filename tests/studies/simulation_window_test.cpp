@@ -21,6 +21,7 @@
 #include "toolbox/offscreen.h"
 #include "toolbox/random.h"
 #include "toolbox/toolbox_ops.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 namespace {
@@ -507,6 +508,57 @@ TEST_F(SimulationWindowTest, CommandButtonsLeaveEverySymbolFree) {
                 }
             }
         }
+    }
+}
+
+// The answer window of an inbreeding study, with room for the frame a window manager adds when
+// it shows, keeps clear of the studied individual and lies on the usable screen, for the lowest
+// individuals of the tallest layouts too.
+TEST_F(SimulationWindowTest, InbreedingAnswerWindowLeavesTheIndividualFree) {
+    ToolboxCall(tbShowWindow, 753);
+    ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    struct Case {
+        const char* name;
+        int pedigree, individual;
+    };
+    const Case cases[] = {
+        {"self-fertilisation, last individual", 4, 6},
+        {"first cousins, their child", 1, 7},
+        {"first cousins, a parent", 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedData.App.ChooserChoice = c.pedigree;
+        SharedData.App.ProceedFlag = 1;
+        SetUpPedigree(false);
+        ASSERT_GE(Ped().IndividualCount, c.individual);
+        if (c.pedigree == 4) {
+            ClickIndividual(1);
+            for (int i = 2; i <= Ped().IndividualCount; ++i) {
+                DragFrom(i - 1, {Centre(i)});
+                DragFrom(i - 1, {Centre(i)});
+            }
+        } else {
+            FillPedigree();
+        }
+        ASSERT_TRUE(Complete());
+        PressMainButton(920);
+        ClickIndividual(c.individual);
+        const TForm* window = FindWindow(342);
+        ASSERT_NE(window, nullptr);
+        const QRect framed(window->left(), window->top(), window->width() + FrameRoomWidth,
+                           window->height() + FrameRoomHeight);
+        const Rect& b = Ped().IndividualBox[c.individual];
+        const QRect box(main->clientToGlobal(QPoint(b.left, b.top)),
+                        QSize(b.right - b.left, b.bottom - b.top));
+        EXPECT_FALSE(framed.intersects(box));
+        EXPECT_GE(framed.left(), 5);
+        EXPECT_GE(framed.top(), 5);
+        EXPECT_TRUE(QRect(0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight)
+                        .contains(framed));
+        EXPECT_EQ(ButtonsUnder(342), std::vector<int>{});
+        PressMainButton(920);
+        ASSERT_EQ(SharedData.Study.InbreedingStage, 0);
     }
 }
 
