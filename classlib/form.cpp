@@ -211,6 +211,10 @@ void TForm::setFloating(bool on) {
     QWidget* parent = (on && main && main != this) ? main->formWidget() : nullptr;
     Qt::WindowFlags flags = on ? Qt::Tool : Qt::Window;
     if (on && !parent) flags |= Qt::WindowStaysOnTopHint;
+    // A floating window without a close box keeps its title bar for moving it but gets no
+    // minimize, maximize or close button: minimizing a tool window hides the whole program
+    // under some window managers, and maximizing one covers the main window.
+    if (on && !closeBox_) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     widget_->setParent(parent, flags);
     widget_->move(position);
     if (wasVisible) widget_->show();
