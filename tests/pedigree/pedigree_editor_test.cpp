@@ -505,5 +505,31 @@ TEST_F(DrawnLargePedigree, IsSavedAndOpensAgainAsTheSamePedigree) {
     std::remove(path.c_str());
 }
 
+// File > Simulation shows none of the symbols of a line of eight ancestors; File > Calculation
+// brings each back where it was, still unsaved.
+TEST_F(DrawnLargePedigree, SimulationShowsNoSymbolAndCalculationBringsThemBack) {
+    Draw(Drawings()[1]);
+    Command(930, 753);  // Finish editing
+    ASSERT_EQ(Ped().PedigreeStatus, StatusTooLargeForCalculation);
+    const int n = Ped().IndividualCount;
+    const std::vector<Rect> drawn(Ped().IndividualBox.begin(), Ped().IndividualBox.begin() + n);
+    ASSERT_TRUE(Enabled(139));
+    ChooseMenu(139);
+    ASSERT_EQ(SharedData.App.SimulationMode, 1);
+    for (int tag = 321; tag <= 360; ++tag) EXPECT_FALSE(Item(tag)->visible()) << tag;
+    ChooseMenu(138);
+    ASSERT_EQ(SharedData.App.SimulationMode, 0);
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(i);
+        const TControl* symbol = Item(320 + i);
+        EXPECT_TRUE(symbol->visible());
+        EXPECT_EQ(Ped().IndividualBox[i], drawn[i - 1]);
+        EXPECT_EQ(QRect(symbol->left(), symbol->top(), symbol->width(), symbol->height()),
+                  QRect(drawn[i - 1].left, drawn[i - 1].top, 32, 32));
+    }
+    EXPECT_EQ(Ped().PedigreeChanged, 1);
+    EXPECT_TRUE(Enabled(134));
+}
+
 }  // namespace
 }  // namespace tvl
