@@ -214,8 +214,12 @@ void TForm::setFloating(bool on) {
     // A floating window without a close box keeps its title bar for moving it but gets no
     // minimize, maximize or close button: minimizing a tool window hides the whole program
     // under some window managers, and maximizing one covers the main window.
-    if (on && !closeBox_) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const bool noButtons = on && !closeBox_;
+    if (noButtons) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     widget_->setParent(parent, flags);
+    // Its size is fixed as well (floating windows keep their design size): window managers
+    // that ignore the button hints still offer no maximize for a window that cannot be resized.
+    if (noButtons) widget_->setFixedSize(widget_->size());
     widget_->move(position);
     if (wasVisible) widget_->show();
 }

@@ -315,6 +315,14 @@ TEST_F(DispatcherTest, ThePaletteOfTheEditorHasNoTitleBarButtons) {
     for (Qt::WindowType button :
          {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
         EXPECT_FALSE(flags.testFlag(button)) << button;
+    // Nor is it resized, or left minimized by a window manager that offers these anyway.
+    QWidget* widget = palette->formWidget();
+    EXPECT_EQ(widget->minimumSize(), widget->maximumSize());
+    widget->showMinimized();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(widget->isMinimized());
+    EXPECT_TRUE(palette->visible());
 }
 
 // ---- New pedigree ----
