@@ -180,7 +180,7 @@ void ToCalculation() {
     DrawPedigreeThumbnail();
     // The pedigree stays unsaved when it was: Save comes back for it.
     ped.PedigreeEdited = 0;
-    if (ped.PedigreeChanged == 1 && (ped.PedigreeStatus == 2 || ped.PedigreeStatus == 3))
+    if (ped.PedigreeChanged == 1 && SavePossible(ped.PedigreeStatus))
         EnableMenuItem(menu::SavePedigree, true);
     const bool studies = StudiesPossible(SharedData.Pedigree.PedigreeStatus);
     for (int tag : {910, 920})

@@ -206,7 +206,12 @@ void ShowPedigreeForMode() {
         if (ped.GenerationsConsistent) ShowThumbnail();
         return;
     }
-    if (ped.PedigreeStatus != 2 && ped.PedigreeStatus != 3) return;
+    if (ped.PedigreeStatus != 2 && ped.PedigreeStatus != 3) {
+        // Simulation cannot lay this pedigree out: no calculation-mode symbol stays on the screen
+        // without its lines. Calculation mode shows them again where they were.
+        for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) HideMainItem(SymbolItemBase + i);
+        return;
+    }
     KeepCalculationBoxes(ped);
     LayOutGenerations(ped.IndividualBox, SimulationLayout);
     KeepMainButtonsBelowSymbols();

@@ -211,7 +211,15 @@ void TForm::setFloating(bool on) {
     QWidget* parent = (on && main && main != this) ? main->formWidget() : nullptr;
     Qt::WindowFlags flags = on ? Qt::Tool : Qt::Window;
     if (on && !parent) flags |= Qt::WindowStaysOnTopHint;
+    // A floating window without a close box keeps its title bar for moving it but gets no
+    // minimize, maximize or close button: minimizing a tool window hides the whole program
+    // under some window managers, and maximizing one covers the main window.
+    const bool noButtons = on && !closeBox_;
+    if (noButtons) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     widget_->setParent(parent, flags);
+    // Its size is fixed as well (floating windows keep their design size): window managers
+    // that ignore the button hints still offer no maximize for a window that cannot be resized.
+    if (noButtons) widget_->setFixedSize(widget_->size());
     widget_->move(position);
     if (wasVisible) widget_->show();
 }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "classlib/graphic_controls.h"
 
@@ -181,6 +182,21 @@ void FormWidget::resizeEvent(QResizeEvent*) {
 
 void FormWidget::showEvent(QShowEvent*) {
     layoutParts();
+}
+
+// A floating window without a close box is not minimized: a window manager that still offers
+// minimize for it takes the main window down with it, and without a task bar the program seems
+// gone. It comes back at once, and the main window with it.
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !form_ || !form_->floating() ||
+        form_->closeBox() || !isMinimized())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized()) return;
+        if (QWidget* main = parentWidget(); main && main->isMinimized()) main->showNormal();
+        showNormal();
+    });
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

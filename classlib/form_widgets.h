@@ -62,6 +62,7 @@ class FormWidget : public QWidget {
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void showEvent(QShowEvent*) override;
+    void changeEvent(QEvent*) override;
 
   private:
     QPointer<TForm> form_;

@@ -34,7 +34,7 @@ void EnableCommandMenus() {
     } else {
         EnableMenuItem(menu::NewPedigree, true);
         EnableMenuItem(menu::EditPedigree, true);
-        if (ped.PedigreeChanged == 1 && (ped.PedigreeStatus == 2 || ped.PedigreeStatus == 3))
+        if (ped.PedigreeChanged == 1 && SavePossible(ped.PedigreeStatus))
             EnableMenuItem(menu::SavePedigree, true);
     }
     if (SharedData.Simulation.HaploDiploidyMode == 0 && ped.SelfingPedigree == 0) {

@@ -291,6 +291,10 @@ bool StudiesPossible(std::int32_t status) {
     return status >= StatusNoOffspring && status <= StatusTooLargeForSimulation;
 }
 
+bool SavePossible(std::int32_t status) {
+    return status >= StatusNoOffspring && status <= StatusTooLargeForCalculation;
+}
+
 GeneSetCounts CountPedigreeGeneSets(const PedigreeData& ped,
                                     const Array1<Array1<byte, 2>, MaxIndividuals>& present) {
     GeneSetCounts counts;

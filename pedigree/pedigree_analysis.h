@@ -32,6 +32,10 @@ void AnalysePedigreeData(PedigreeData& pedigree);
 // Studies need two or more individuals and no line of eight ancestors.
 bool StudiesPossible(std::int32_t status);
 
+// Every pedigree of two or more individuals is written whole to a file and read back as it
+// was, those that simulation or calculation cannot take included.
+bool SavePossible(std::int32_t status);
+
 struct GeneSetCounts {
     std::int32_t founder = 0, inherited = 0, empty = 0;
 };

@@ -297,6 +297,34 @@ TEST_F(DispatcherTest, SaveWritesThePedigreeAndRedrawsItsLines) {
     std::remove(path.c_str());
 }
 
+// The tool palette that Edit pedigree opens has a title bar to move it by, but no minimize,
+// maximize or close button: minimizing it hid the whole program, maximizing it covered the
+// pedigree.
+TEST_F(DispatcherTest, ThePaletteOfTheEditorHasNoTitleBarButtons) {
+    LoadCalculation(2);
+    main->show();
+    const TControl* edit = Item(930);
+    ASSERT_TRUE(Shown(930));
+    SendClick(*main, QPoint(edit->left() + edit->width() / 2, edit->top() + edit->height() / 2));
+    ASSERT_EQ(SharedData.Editor.EditingPedigree, 1);
+    TForm* palette = FindWindow(211);
+    ASSERT_TRUE(palette && palette->visible());
+    const Qt::WindowFlags flags = palette->formWidget()->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    for (Qt::WindowType button :
+         {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_FALSE(flags.testFlag(button)) << button;
+    // Nor is it resized, or left minimized by a window manager that offers these anyway.
+    QWidget* widget = palette->formWidget();
+    EXPECT_EQ(widget->minimumSize(), widget->maximumSize());
+    widget->showMinimized();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(widget->isMinimized());
+    EXPECT_TRUE(palette->visible());
+}
+
 // ---- New pedigree ----
 
 TEST_F(DispatcherTest, NewPedigreeAsksBeforeAChangedPedigreeGoes) {

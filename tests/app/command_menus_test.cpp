@@ -42,9 +42,9 @@ TEST_F(CommandMenusTest, EnableFollowsModeAndPedigree) {
     const std::vector<EnableCase> cases = {
         {"changed, first cousin", 0, 2, 1, 0, 0, 1, {131, 132, 134, 138, 139, 143, 144, 146, 148}},
         {"unchanged", 0, 3, 0, 0, 0, 0, {131, 132, 138, 139, 143, 144, 148}},
-        {"status 4: studies, no save", 0, 4, 1, 0, 0, 0, {131, 132, 138, 139, 143, 144, 148}},
-        {"empty pedigree: no study", 0, 0, 1, 0, 0, 0, {131, 132, 138, 139, 148}},
-        {"eight ancestors: no study", 0, 5, 1, 0, 0, 0, {131, 132, 138, 139, 148}},
+        {"status 4: studies and save", 0, 4, 1, 0, 0, 0, {131, 132, 134, 138, 139, 143, 144, 148}},
+        {"empty pedigree: no study, no save", 0, 0, 1, 0, 0, 0, {131, 132, 138, 139, 148}},
+        {"eight ancestors: save, no study", 0, 5, 1, 0, 0, 0, {131, 132, 134, 138, 139, 148}},
         {"simulation", 1, 2, 1, 0, 0, 1, {131, 133, 138, 139, 141, 142, 143, 144, 146, 149, 150}},
         {"simulation, selfing", 1, 2, 0, 0, 1, 0, {131, 133, 141, 142, 143, 144, 150}},
         {"simulation, haplo-diploid", 1, 3, 0, 1, 0, 1, {131, 133, 141, 142, 143, 144, 149, 150}},

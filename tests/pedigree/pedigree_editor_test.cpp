@@ -1,11 +1,17 @@
 // The pedigree editor on the offscreen main window: tools, adding, lines, moves, selection.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+#include <optional>
+
 #include "app/main_window.h"
 #include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
 #include "editor_fixture.h"
 #include "pedigree/cut_undo.h"
+#include "pedigree/pedigree_analysis.h"
+#include "pedigree/stored_pedigrees.h"
 #include "toolbox/item_steps.h"
 
 namespace tvl {
@@ -398,6 +404,131 @@ TEST_F(EditorTest, RubberLineShowsDuringTheDragOnly) {
     EXPECT_TRUE(seen);
     EXPECT_FALSE(blackAt(100, 140));
     EXPECT_EQ(SharedData.Pedigree.IndividualParents[2][1], 1);
+}
+
+}  // namespace
+}  // namespace tvl
+
+namespace tvl {
+namespace {
+
+// ---- a drawn pedigree that simulation cannot take ----
+
+class DrawnLargePedigree : public test::EditorTest {
+  protected:
+    struct Drawing {
+        const char* name;
+        std::vector<std::pair<int, Point>> symbols;  // tool and centre
+        std::vector<std::pair<int, int>> lines;      // parent and offspring
+        int status;
+    };
+
+    static std::vector<Drawing> Drawings() {
+        // A family of three above five individuals in rows of their own: seven rows.
+        Drawing rows{"seven rows",
+                     {{1, {100, 40}}, {2, {200, 40}}, {1, {150, 110}}},
+                     {{1, 3}, {2, 3}},
+                     StatusTooLargeForSimulation};
+        for (int r = 3; r <= 7; ++r) rows.symbols.push_back({2, {150 + 20 * r, 40 + 70 * (r - 1)}});
+        // Nine mothers in a line: a line of eight ancestors.
+        Drawing chain{"a line of eight ancestors", {}, {}, StatusTooLargeForCalculation};
+        for (int i = 1; i <= 9; ++i) {
+            chain.symbols.push_back({1, {100 + 40 * i, 30 + 60 * (i - 1)}});
+            if (i > 1) chain.lines.push_back({i - 1, i});
+        }
+        return {rows, chain};
+    }
+
+    void Draw(const Drawing& d) {
+        for (auto [tool, centre] : d.symbols) AddAt(tool, centre);
+        for (auto [parent, child] : d.lines) {
+            const Rect& box = Ped().IndividualBox[child];
+            DrawLine(parent, {box.left + 16, box.top + 16});
+        }
+    }
+
+    // Get pedigree...: the chooser's entry for a saved file, then OK.
+    void OpenSavedFile() {
+        TestSeams().modalResponder = [](TForm& form) {
+            if (form.tag() != 300) return mrOk;
+            for (int tag : {49, 50}) {
+                for (int i = 0; i < form.componentCount(); ++i) {
+                    auto* list = qobject_cast<TListBox*>(form.component(i));
+                    if (!list || list->tag() != tag || !list->visible()) continue;
+                    list->setItemIndex(5);
+                    if (list->onClick) list->onClick(list);
+                }
+            }
+            return mrOk;
+        };
+        ChooseMenu(131);
+    }
+};
+
+// Saved through File > Save pedigree... and opened again through Get pedigree... as the same
+// pedigree.
+TEST_F(DrawnLargePedigree, IsSavedAndOpensAgainAsTheSamePedigree) {
+    const std::string path = ::testing::TempDir() + "tovalin-drawn-pedigree.tvp";
+    TestSeams().fileDialog = [&](const FileDialogRequest&) { return std::optional{path}; };
+    for (const Drawing& d : Drawings()) {
+        SCOPED_TRACE(d.name);
+        std::remove(path.c_str());
+        Draw(d);
+        Command(930, 753);  // Finish editing
+        ASSERT_EQ(Ped().PedigreeStatus, d.status);
+        ASSERT_EQ(Ped().PedigreeChanged, 1);
+        EXPECT_TRUE(Enabled(134));
+        const auto drawn = std::make_unique<PedigreeData>(Ped());
+        ChooseMenu(134);
+        EXPECT_EQ(Ped().PedigreeChanged, 0);
+
+        OpenSavedFile();
+        ASSERT_EQ(SharedData.App.ChooserChoice, SavedFileChoice);
+        ASSERT_EQ(Ped().IndividualCount, drawn->IndividualCount);
+        for (int i = 1; i <= drawn->IndividualCount; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Ped().IndividualSex[i], drawn->IndividualSex[i]);
+            EXPECT_EQ(Ped().IndividualParents[i], drawn->IndividualParents[i]);
+            EXPECT_EQ(Ped().offnum[i], drawn->offnum[i]);
+            EXPECT_EQ(Ped().IndividualOffspring[i], drawn->IndividualOffspring[i]);
+            EXPECT_EQ(Ped().IndividualBox[i], drawn->IndividualBox[i]);
+            EXPECT_TRUE(Item(320 + i)->visible());
+        }
+        EXPECT_EQ(Ped().PedigreeStatus, d.status);
+
+        // The next drawing starts on a new pedigree in the editor.
+        TestSeams().modalResponder = [](TForm&) { return mrOk; };
+        ChooseMenu(132);
+        ASSERT_EQ(SharedData.Editor.EditingPedigree, 1);
+        ASSERT_EQ(Ped().IndividualCount, 0);
+    }
+    std::remove(path.c_str());
+}
+
+// File > Simulation shows none of the symbols of a line of eight ancestors; File > Calculation
+// brings each back where it was, still unsaved.
+TEST_F(DrawnLargePedigree, SimulationShowsNoSymbolAndCalculationBringsThemBack) {
+    Draw(Drawings()[1]);
+    Command(930, 753);  // Finish editing
+    ASSERT_EQ(Ped().PedigreeStatus, StatusTooLargeForCalculation);
+    const int n = Ped().IndividualCount;
+    const std::vector<Rect> drawn(Ped().IndividualBox.begin(), Ped().IndividualBox.begin() + n);
+    ASSERT_TRUE(Enabled(139));
+    ChooseMenu(139);
+    ASSERT_EQ(SharedData.App.SimulationMode, 1);
+    for (int tag = 321; tag <= 360; ++tag) EXPECT_FALSE(Item(tag)->visible()) << tag;
+    ChooseMenu(138);
+    ASSERT_EQ(SharedData.App.SimulationMode, 0);
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(i);
+        const TControl* symbol = Item(320 + i);
+        EXPECT_TRUE(symbol->visible());
+        EXPECT_EQ(Ped().IndividualBox[i], drawn[i - 1]);
+        EXPECT_EQ(QRect(symbol->left(), symbol->top(), symbol->width(), symbol->height()),
+                  QRect(drawn[i - 1].left, drawn[i - 1].top, 32, 32));
+    }
+    EXPECT_EQ(Ped().PedigreeChanged, 1);
+    EXPECT_TRUE(Enabled(134));
 }
 
 }  // namespace

@@ -76,6 +76,47 @@ TEST(PedigreeFile, StoredPedigreesSurviveSaveAndRead) {
     }
 }
 
+// Pedigrees that simulation cannot take, or that have no descent line at all, are written and
+// read back as the same pedigree with the same status.
+TEST(PedigreeFile, PedigreesOfEveryStatusBeyondSimulationSurviveSaveAndRead) {
+    using test::Box;
+    auto line = [](int length) {
+        test::PersonTable table;
+        for (int i = 1; i <= length; ++i)
+            table.push_back({Female, Box(100 + 40 * i, 10 + 70 * (i - 1)), i - 1, 0, {}});
+        return test::WithOffspring(table);
+    };
+    // 32 individuals: eight couples with two children each.
+    test::PersonTable large;
+    for (int i = 0; i < 16; ++i)
+        large.push_back({i % 2 ? Male : Female, Box(10 + 40 * i, 10), 0, 0, {}});
+    for (int i = 0; i < 16; ++i)
+        large.push_back(
+            {i % 2 ? Male : Female, Box(10 + 40 * i, 90), i / 2 * 2 + 1, i / 2 * 2 + 2, {}});
+    const struct {
+        const char* name;
+        test::PersonTable table;
+        int status;
+    } cases[] = {
+        {"no descent line",
+         {{Female, Box(100, 10), 0, 0, {}}, {Male, Box(200, 10), 0, 0, {}}},
+         StatusNoOffspring},
+        {"32 individuals", test::WithOffspring(large), StatusTooLargeForSimulation},
+        {"a line of eight ancestors", line(9), StatusTooLargeForCalculation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ped = test::MakePedigree(c.table);
+        AnalysePedigreeData(*ped);
+        ASSERT_EQ(ped->PedigreeStatus, c.status);
+        auto read = std::make_unique<PedigreeData>();
+        ASSERT_EQ(ParsePedigreeFile(FormatPedigreeFile(*ped), *read), PedigreeFault::None);
+        ExpectSamePedigree(*read, *ped);
+        AnalysePedigreeData(*read);
+        EXPECT_EQ(read->PedigreeStatus, c.status);
+    }
+}
+
 // A file moved between systems keeps its values whatever its line ends became.
 TEST(PedigreeFile, CarriageReturnsOrLineFeedsAloneReadAsTheSameFile) {
     for (int k = 2; k <= 4; ++k) {
