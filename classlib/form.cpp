@@ -202,6 +202,12 @@ void TForm::raise() {
     if (widget_) RaiseWindow(widget_);
 }
 
+void TForm::activate() {
+    if (!widget_) return;
+    RaiseWindow(widget_);
+    widget_->activateWindow();
+}
+
 void TForm::setFloating(bool on) {
     if (!widget_ || floating_ == on) return;
     floating_ = on;

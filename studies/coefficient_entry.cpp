@@ -121,6 +121,13 @@ void ResetEntries() {
     }
 }
 
+// The window shows as the active window with the keys in its first shown entry, ready for
+// typing.
+void ShowForTyping() {
+    ToolboxCall(tbShowWindow, win::Coefficient);
+    ToolboxCall(tbSelectItem, win::Coefficient, 0, 0, kEntryBase + ShownPowers().lo);
+}
+
 void HideAllPowers() {
     for (std::int32_t tag = kEntryBase + 1; tag <= kExponentBase + kEntries; ++tag)
         HideItem(win::Coefficient, tag);
@@ -223,8 +230,7 @@ void OpenCoefficientEntry() {
     LayOutPowers(span);
     SetItemText(win::Coefficient, kMemo, ByKind(StudiedCoefficient(), 340, 339, 338));
     HideItem(win::Coefficient, kHeading);
-    ToolboxCall(tbShowWindow, win::Coefficient);
-    ToolboxCall(tbSelectItem, win::Coefficient, 0, 0, kEntryBase + span.lo);
+    ShowForTyping();
     study.TermWindowShown = 1;
     ToolboxCall(tbHideWindow, win::StudyBar);
 }
@@ -245,7 +251,7 @@ void CheckCoefficientSum() {
 void ShowCoefficientWindowAgain() {
     if (Study().TermWindowOpen == 0) return;  // released after an answer
     RedrawTracingView();
-    ToolboxCall(tbShowWindow, win::Coefficient);
+    ShowForTyping();
     DisableCommandMenus();
     Study().TermWindowShown = 1;
     ToolboxCall(tbHideWindow, win::StudyBar);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/pedigree_windows.h"
+#include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "study_fixture.h"
@@ -351,6 +352,38 @@ TEST_F(CalculationStudyTest, HideBeforeAnAnswerKeepsTheChoiceAndTheEntries) {
     ASSERT_TRUE(WindowShown(kCoefficientWindow));
     EXPECT_EQ(EntryText(2), "1");
     EXPECT_TRUE(EnabledAmong(kStudyItems).empty());
+}
+
+// The window opens as the active window with the keys in its first entry: typed keys reach it
+// without a click, on the first opening and when it comes back from the study bar.
+TEST_F(CalculationStudyTest, TheWindowOpensActiveWithTheKeysInTheFirstEntry) {
+    const auto typeAtTheKeyboard = [](const QString& text) {
+        QWidget* window = QApplication::activeWindow();
+        ASSERT_NE(window, nullptr);
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+        }
+    };
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), FindWindow(kCoefficientWindow)->formWidget());
+    EXPECT_EQ(QApplication::focusWidget(), Item(kCoefficientWindow, 31)->widget());
+    typeAtTheKeyboard("7");
+    EXPECT_EQ(EntryText(1), "07");
+
+    Click(kCoefficientWindow, 673);  // Hide window
+    main->activate();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main->formWidget());
+    Click(kStudyBar, 653);  // Answer window
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), FindWindow(kCoefficientWindow)->formWidget());
+    EXPECT_EQ(QApplication::focusWidget(), Item(kCoefficientWindow, 31)->widget());
 }
 
 // ---- self-fertilisation ----
