@@ -202,6 +202,12 @@ void DropAnsweredChoice() {
     SharedData.Pathways.numpaths = 0;
 }
 
+// The answered choice's value and its ways on leave the study bar with the choice.
+void ClearAnswerFromStudyBar() {
+    for (std::int32_t tag : {kAnswerWindowButton, kNextChoice, kBarValue})
+        HideItem(win::StudyBar, tag);
+}
+
 }  // namespace
 
 CoefficientKind StudiedCoefficient() {
@@ -296,8 +302,7 @@ void HideCoefficientWindow() {
         EnableRunningStudyItem();
         Prompt(312, Inbreeding() ? 22 : 28);
         // The released window cannot be shown again from the study bar.
-        HideItem(win::StudyBar, kAnswerWindowButton);
-        HideItem(win::StudyBar, kNextChoice);
+        ClearAnswerFromStudyBar();
     } else {
         ToolboxCall(tbHideWindow, win::Coefficient);
         EnableRunningStudyItem();
@@ -319,12 +324,10 @@ void GoOnToAnotherChoice() {
     if (Inbreeding()) {
         study.InbreedingIndividual = 0;
         DrawPedigreeThumbnail();
-        HideItem(win::StudyBar, kAnswerWindowButton);
         study.InbreedingStage = 1;
         Prompt(301, 15);
         HidePathList();
-        HideItem(win::StudyBar, kNextChoice);
-        HideItem(win::StudyBar, kBarValue);
+        ClearAnswerFromStudyBar();
         RedrawTracingView();
         HideMainItem(kIndividualMarker);
         ClearPathwayTables();
@@ -333,8 +336,7 @@ void GoOnToAnotherChoice() {
     RestartPairChoice();
     Prompt(301, 14);
     HidePathList();
-    for (std::int32_t tag : {kAnswerWindowButton, kNextChoice, kBarValue})
-        HideItem(win::StudyBar, tag);
+    ClearAnswerFromStudyBar();
 }
 
 }  // namespace tvl

@@ -267,6 +267,36 @@ TEST_F(CalculationStudyTest, AnAnsweredIndividualTakesNoMoreTracesOrClues) {
     EXPECT_EQ(SharedData.Study.TraceTries, 0);
 }
 
+// The answered pair's value leaves the study bar on either way back to choosing: Next, or the
+// answer window shown again and hidden. The next pair's prompts stand without it.
+TEST_F(CalculationStudyTest, TheAnsweredValueLeavesTheStudyBarWithTheChoice) {
+    for (bool throughTheWindow : {false, true}) {
+        SCOPED_TRACE(throughTheWindow ? "Answer window, Hide window" : "Next");
+        Load(1);
+        Click(753, 910);
+        ChoosePairByPresses(3, 4);
+        TraceTheSibsAndGoOn();
+        Type(2, "2");
+        Click(kCoefficientWindow, 674);
+        ASSERT_TRUE(Visible(kStudyBar, 41));
+        if (throughTheWindow) {
+            Click(kStudyBar, 653);  // Answer window
+            ASSERT_TRUE(WindowShown(kCoefficientWindow));
+            Click(kCoefficientWindow, 673);  // Hide window
+        } else {
+            Click(kStudyBar, 654);
+        }
+        EXPECT_FALSE(Visible(kStudyBar, 41));
+        ClickIndividual(5);
+        EXPECT_FALSE(Visible(kStudyBar, 41));
+        ClickIndividual(6);
+        Drag({5, 3, 1, 4, 6});
+        ASSERT_EQ(SharedData.Pathways.numpaths, 1);
+        EXPECT_FALSE(Visible(kStudyBar, 41));
+        Click(753, 910);  // finish
+    }
+}
+
 // ---- the coefficient window's other buttons ----
 
 TEST_F(CalculationStudyTest, TryAgainBringsBackTheTypedEntries) {
