@@ -1,8 +1,10 @@
 // The tutorial on measuring gene sharing, run through its windows with scripted presses.
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "app/main_window.h"
+#include "classlib/form_widgets.h"
 #include "forms/sharing_tutorial_windows.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/stored_pedigrees.h"
@@ -354,6 +356,34 @@ TEST_F(SharingTutorialTest, QuestionButtonsShowTheDefinitionsAndReturnToThePage)
     EXPECT_EQ(windowsRun, expected);
     EXPECT_EQ(SharedData.Study.UseCoancestry, 1);
     EXPECT_EQ(FindWindow(402), nullptr);
+    EXPECT_TRUE(pressNotVisible.empty());
+}
+
+// The window opens centred over the main window and then stays where it stands, moved by the
+// student or not, from view to view and across the definitions window.
+TEST_F(SharingTutorialTest, TheWindowKeepsItsPlaceAcrossViewsAndDefinitions) {
+    std::vector<QRect> places;
+    const auto place = [&places](TForm& form) {
+        places.emplace_back(form.left(), form.top(), form.width(), form.height());
+    };
+    Script({{92,
+             [&](TForm& form) {
+                 place(form);
+                 form.formWidget()->move(form.left() - 40, form.top() + 30);
+                 place(form);
+             }},
+            {1000, nullptr},  // OK of the definitions
+            {960, place},
+            {1000, place},
+            {kCloseBox, place}});
+    ChooseMenu(164);
+    ASSERT_EQ(places.size(), 5u);
+    const QRect over = main->formWidget()->frameGeometry();
+    // Centred as a frame like the main window's will be, which the window has not yet.
+    const QSize frame = over.size() - main->formWidget()->size();
+    EXPECT_LE(std::abs(places[0].center().x() - over.center().x()), frame.width() / 2 + 1);
+    EXPECT_LE(std::abs(places[0].center().y() - over.center().y()), frame.height() / 2 + 1);
+    for (std::size_t k = 2; k < places.size(); ++k) EXPECT_EQ(places[k], places[1]) << k;
     EXPECT_TRUE(pressNotVisible.empty());
 }
 
