@@ -416,6 +416,20 @@ TEST_F(CalculationStudyTest, TheWindowOpensActiveWithTheKeysInTheFirstEntry) {
     EXPECT_EQ(QApplication::focusWidget(), Item(kCoefficientWindow, 31)->widget());
 }
 
+// Enter in an entry presses Done.
+TEST_F(CalculationStudyTest, EnterInAnEntryPressesDone) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    Type(2, "2");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Item(kCoefficientWindow, 31)->widget());
+    SendKey(*FindWindow(kCoefficientWindow), KeyCode::Enter);
+    EXPECT_FALSE(WindowShown(kCoefficientWindow));
+    EXPECT_EQ(Prompt(), kRelationshipRight);
+}
+
 // ---- self-fertilisation ----
 
 // A pathway through two self-fertilisation steps stands for four terms: its row says so, and

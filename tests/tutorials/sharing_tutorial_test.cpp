@@ -323,6 +323,41 @@ TEST_F(SharingTutorialTest, CaseDiagramsShowTheCoefficientsOfTheirGenotypes) {
     EXPECT_EQ(firstColumns[2], Genotype(1, 1));
 }
 
+// Enter on the views that end with OK presses OK, with the focus on it or not, as a click does.
+TEST_F(SharingTutorialTest, EnterPressesOkOnTheViewsThatEndWithIt) {
+    for (auto [page, ok] : {std::pair{0, 990}, {2, 990}, {6, 980}}) {
+        for (int way : {0, 1, 2}) {  // a click, Enter, Enter with the focus on OK
+            SCOPED_TRACE(std::to_string(page) + " way " + std::to_string(way));
+            SharedData.Tutorials.TutorialPage = 0;
+            std::vector<Step> script = Presses(kToPage[page]);
+            script.push_back({way == 0 ? ok : kEnterKey, [ok, way](TForm& form) {
+                                  EXPECT_EQ(Caption(form, ok), "OK");
+                                  if (way == 2) Find(form, ok)->widget()->setFocus();
+                              }});
+            Script(script);
+            windowsRun.clear();
+            pressNotVisible.clear();
+            ChooseMenu(164);
+            EXPECT_EQ(windowsRun.size(), kToPage[page].size() + 1);
+            EXPECT_EQ(FindWindow(401), nullptr);
+            EXPECT_EQ(SharedData.Tutorials.TutorialPage, page);
+            EXPECT_TRUE(steps.empty());
+            EXPECT_TRUE(pressNotVisible.empty()) << pressNotVisible.front();
+            EXPECT_TRUE(enterIgnored.empty());
+            enterIgnored.clear();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // Where Next shows beside Cancel, Enter goes on to the next page.
+    std::vector<Step> script = Presses(kToPage[3]);
+    script.push_back({kEnterKey, nullptr});
+    script.push_back({kCloseBox, [](TForm& form) { EXPECT_EQ(Caption(form, 71), "4"); }});
+    Script(script);
+    ChooseMenu(164);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(enterIgnored.empty());
+}
+
 // ---- the definitions window ----
 
 TEST_F(SharingTutorialTest, QuestionButtonsShowTheDefinitionsAndReturnToThePage) {
