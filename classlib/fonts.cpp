@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QResource>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <tuple>
@@ -157,6 +158,18 @@ int TextWidth(const FontSpec& font, const std::string& text) {
 
 int TextHeight(const FontSpec& font) {
     return QFontMetrics(ProgramFont(font)).height();
+}
+
+double NextLineTop(double bottom, double leading) {
+    return std::ceil(bottom + leading);
+}
+
+int TextLinesHeight(const FontSpec& font, int lines) {
+    const QFontMetricsF metrics(ProgramFont(font));
+    const double lineHeight = metrics.ascent() + metrics.descent();
+    double top = 0;
+    for (int k = 1; k < lines; ++k) top = NextLineTop(top + lineHeight, metrics.leading());
+    return static_cast<int>(std::ceil(top + lineHeight));
 }
 
 }  // namespace tvl

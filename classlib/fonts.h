@@ -31,5 +31,11 @@ int SearchGlyphSizeForLine(int lineHeight, bool bold);
 int TextWidth(const FontSpec& font, const std::string& text);
 // Height in pixels of a line of text in a font.
 int TextHeight(const FontSpec& font);
+// Where the next line of a text starts below a line that ends at bottom: on the first whole
+// pixel below the line and its leading.
+double NextLineTop(double bottom, double leading);
+// Height in pixels of a number of lines of text in a font, each started by NextLineTop, down to
+// the last line's descent.
+int TextLinesHeight(const FontSpec& font, int lines);
 
 }  // namespace tvl

@@ -202,6 +202,12 @@ void TForm::raise() {
     if (widget_) RaiseWindow(widget_);
 }
 
+void TForm::activate() {
+    if (!widget_) return;
+    RaiseWindow(widget_);
+    widget_->activateWindow();
+}
+
 void TForm::setFloating(bool on) {
     if (!widget_ || floating_ == on) return;
     floating_ = on;
@@ -236,11 +242,18 @@ void TForm::makeDialog() {
 }
 
 // The frame's centre over the main window's, kept on the screen that shows the main window.
+// Before its first showing the window has no frame yet; the main window's frame stands in for
+// it, so that the frame that comes stands centred. The place is then kept for later showings.
 void TForm::centreUnplacedDialog() {
     TForm* main = TApplication::instance().mainForm();
     if (!dialog_ || placed_ || !widget_ || !main || !main->formWidget()) return;
-    const QRect over = main->formWidget()->frameGeometry();
+    const QWidget* mainWidget = main->formWidget();
+    const QRect over = mainWidget->frameGeometry();
     QRect frame = frameRect();
+    if (frame.size() == widget_->size()) {
+        const QRect mainClient = mainWidget->geometry();
+        frame.setSize(widget_->size() + over.size() - mainClient.size());
+    }
     frame.moveCenter(over.center());
     if (QScreen* screen = main->formWidget()->screen()) {
         const QRect usable = screen->availableGeometry();
@@ -250,6 +263,7 @@ void TForm::centreUnplacedDialog() {
             std::max(usable.top(), std::min(frame.top(), usable.bottom() - frame.height() + 1)));
     }
     moveFrameTo(frame.topLeft());
+    placed_ = true;
 }
 
 // ---- modal run ----

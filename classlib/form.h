@@ -67,6 +67,9 @@ class TForm : public QObject {
     void show();
     void hide();
     void raise();
+    // Raises the window and asks the window system to make it the active window, the one that
+    // takes the keys.
+    void activate();
     // Stay-on-top floating mode: a tool window above the main window; visibility is kept.
     void setFloating(bool on);
     bool floating() const { return floating_; }

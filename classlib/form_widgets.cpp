@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <span>
 
 #include "classlib/graphic_controls.h"
 
@@ -212,12 +213,17 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const ButtonKind wanted = enter ? ButtonKind::OK : ButtonKind::Cancel;
-    for (int i = 0; i < form_->componentCount(); ++i) {
-        auto* button = qobject_cast<TButton*>(form_->component(i));
-        if (button && button->kind() == wanted && button->showing() && button->enabled()) {
-            button->click();
-            return;
+    // Enter: an OK-kind button first, else the default button.
+    static constexpr ButtonKind kEnter[] = {ButtonKind::OK, ButtonKind::Default};
+    static constexpr ButtonKind kEscape[] = {ButtonKind::Cancel};
+    for (ButtonKind kind : enter ? std::span<const ButtonKind>(kEnter)
+                                 : std::span<const ButtonKind>(kEscape)) {
+        for (int i = 0; i < form_->componentCount(); ++i) {
+            auto* button = qobject_cast<TButton*>(form_->component(i));
+            if (button && button->kind() == kind && button->showing() && button->enabled()) {
+                button->click();
+                return;
+            }
         }
     }
     if (escape && form_->inModalRun() && form_->closeBox()) form_->setModalResult(mrCancel);

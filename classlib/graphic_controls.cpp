@@ -90,11 +90,11 @@ const QTextLayout& Tlabelp::laidOut(const QFont& font, QPaintDevice* device) {
     layout_->setCacheEnabled(true);
     const qreal leading = QFontMetricsF(font, device).leading();
     const qreal lineWidth = wordWrap_ ? qreal(width) : qreal(0x01000000);
-    qreal height = -leading;
+    qreal height = 0;
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
         line.setLineWidth(lineWidth);
-        height = std::ceil(height + leading);
+        if (line.lineNumber() > 0) height = NextLineTop(height, leading);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
     }

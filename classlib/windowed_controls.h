@@ -9,7 +9,9 @@
 namespace tvl {
 
 // OK-kind buttons react to Enter, Cancel-kind buttons to Escape; plain buttons to neither.
-enum class ButtonKind { Plain, OK, Cancel };
+// A default button is the one that leads on where no OK-kind button shows: Enter presses it,
+// and it keeps its own modal result and handler.
+enum class ButtonKind { Plain, OK, Cancel, Default };
 
 class TButton : public TControl {
     Q_OBJECT

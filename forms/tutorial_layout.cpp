@@ -52,7 +52,7 @@ ControlDefinition NextButton() {
 
 ControlDefinition TextLabel(int tag, int top, int lines) {
     return dialog::Label(tag, 16, top, kScreenWidth - 32,
-                         lines * DefinitionLineHeight(dialog::kTextFont));
+                         DefinitionLinesHeight(dialog::kTextFont, lines));
 }
 
 ControlDefinition TextAt(int tag, const std::string& text, int left, int top, const FontSpec& font,

@@ -115,7 +115,8 @@ WindowDefinition W340Definition() {
     window.controls.push_back(Button(673, "Hide window", left + 2 * (width + gap), kButtonTop,
                                      width, w340::C33_HidewindowClick));
     window.controls.push_back(
-        Button(674, "Done", left + 3 * (width + gap), kButtonTop, width, w340::C34_DoneClick));
+        Button(674, "Done", left + 3 * (width + gap), kButtonTop, width, w340::C34_DoneClick,
+               ButtonKind::Default));
     window.onCreate = DrawHalfPictures;
     return window;
 }

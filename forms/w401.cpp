@@ -266,8 +266,9 @@ WindowDefinition W401Definition() {
     c.push_back(Label(kPageCountLabel, 34, kButtonTop + 6, 30, 16, "/ 6"));
     c.push_back(PageButton(970, "Cancel", 244, w401::C5_BackClick));
     c.push_back(PageButton(960, "See examples", 436, w401::C4_MoredetailClick));
-    c.push_back(PageButton(980, "Cancel", 340, w401::C3_CancelClick));
-    c.push_back(PageButton(990, "OK", 340, w401::Button2Click));
+    // Cancel beside Next on pages 3 to 5, OK on page 6, where it is the one that Enter presses.
+    c.push_back(PageButton(980, "Cancel", 340, w401::C3_CancelClick, ButtonKind::Default));
+    c.push_back(PageButton(990, "OK", 340, w401::Button2Click, ButtonKind::Default));
     c.push_back(PageButton(1000, "Next", 436, nullptr, ButtonKind::OK));
 
     for (std::size_t i = 1; i < c.size(); ++i) c[i] = Hidden(c[i]);

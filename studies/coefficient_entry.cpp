@@ -121,6 +121,13 @@ void ResetEntries() {
     }
 }
 
+// The window shows as the active window with the keys in its first shown entry, ready for
+// typing.
+void ShowForTyping() {
+    ToolboxCall(tbShowWindow, win::Coefficient);
+    ToolboxCall(tbSelectItem, win::Coefficient, 0, 0, kEntryBase + ShownPowers().lo);
+}
+
 void HideAllPowers() {
     for (std::int32_t tag = kEntryBase + 1; tag <= kExponentBase + kEntries; ++tag)
         HideItem(win::Coefficient, tag);
@@ -195,6 +202,12 @@ void DropAnsweredChoice() {
     SharedData.Pathways.numpaths = 0;
 }
 
+// The answered choice's value and its ways on leave the study bar with the choice.
+void ClearAnswerFromStudyBar() {
+    for (std::int32_t tag : {kAnswerWindowButton, kNextChoice, kBarValue})
+        HideItem(win::StudyBar, tag);
+}
+
 }  // namespace
 
 CoefficientKind StudiedCoefficient() {
@@ -223,8 +236,7 @@ void OpenCoefficientEntry() {
     LayOutPowers(span);
     SetItemText(win::Coefficient, kMemo, ByKind(StudiedCoefficient(), 340, 339, 338));
     HideItem(win::Coefficient, kHeading);
-    ToolboxCall(tbShowWindow, win::Coefficient);
-    ToolboxCall(tbSelectItem, win::Coefficient, 0, 0, kEntryBase + span.lo);
+    ShowForTyping();
     study.TermWindowShown = 1;
     ToolboxCall(tbHideWindow, win::StudyBar);
 }
@@ -245,7 +257,7 @@ void CheckCoefficientSum() {
 void ShowCoefficientWindowAgain() {
     if (Study().TermWindowOpen == 0) return;  // released after an answer
     RedrawTracingView();
-    ToolboxCall(tbShowWindow, win::Coefficient);
+    ShowForTyping();
     DisableCommandMenus();
     Study().TermWindowShown = 1;
     ToolboxCall(tbHideWindow, win::StudyBar);
@@ -290,8 +302,7 @@ void HideCoefficientWindow() {
         EnableRunningStudyItem();
         Prompt(312, Inbreeding() ? 22 : 28);
         // The released window cannot be shown again from the study bar.
-        HideItem(win::StudyBar, kAnswerWindowButton);
-        HideItem(win::StudyBar, kNextChoice);
+        ClearAnswerFromStudyBar();
     } else {
         ToolboxCall(tbHideWindow, win::Coefficient);
         EnableRunningStudyItem();
@@ -313,12 +324,10 @@ void GoOnToAnotherChoice() {
     if (Inbreeding()) {
         study.InbreedingIndividual = 0;
         DrawPedigreeThumbnail();
-        HideItem(win::StudyBar, kAnswerWindowButton);
         study.InbreedingStage = 1;
         Prompt(301, 15);
         HidePathList();
-        HideItem(win::StudyBar, kNextChoice);
-        HideItem(win::StudyBar, kBarValue);
+        ClearAnswerFromStudyBar();
         RedrawTracingView();
         HideMainItem(kIndividualMarker);
         ClearPathwayTables();
@@ -327,8 +336,7 @@ void GoOnToAnotherChoice() {
     RestartPairChoice();
     Prompt(301, 14);
     HidePathList();
-    for (std::int32_t tag : {kAnswerWindowButton, kNextChoice, kBarValue})
-        HideItem(win::StudyBar, tag);
+    ClearAnswerFromStudyBar();
 }
 
 }  // namespace tvl

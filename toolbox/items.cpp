@@ -32,10 +32,13 @@ void DescribeItem(TControl& item, int index) {
         ToolboxGlobals.ItemChecked = radio->checked() ? 1 : 0;
 }
 
+// The selected entry takes the keys: its window becomes the active window.
 void SelectItem(TControl& item) {
     auto* edit = qobject_cast<TEdit*>(&item);
-    if (edit && CurrentWindow && CurrentWindow->visible() && edit->visible() && edit->enabled())
+    if (edit && CurrentWindow && CurrentWindow->visible() && edit->visible() && edit->enabled()) {
         edit->setFocus();
+        CurrentWindow->activate();
+    }
 }
 
 void ShowItem(TControl& item) {

@@ -171,6 +171,10 @@ int DefinitionLineHeight(const FontSpec& font) {
     return TextHeight(font);
 }
 
+int DefinitionLinesHeight(const FontSpec& font, int lines) {
+    return TextLinesHeight(font, lines);
+}
+
 // ---- the catalogue ----
 
 const std::vector<CatalogueEntry>& WindowCatalogue() {

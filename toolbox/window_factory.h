@@ -20,6 +20,8 @@ inline constexpr int kAnyControl = -1;
 // text in a control's font.
 int DefinitionTextWidth(const FontSpec& font, const std::string& text);
 int DefinitionLineHeight(const FontSpec& font);
+// The height of a number of lines as a label lays them out, leading between them included.
+int DefinitionLinesHeight(const FontSpec& font, int lines);
 
 // One component of a window, in definition order. Positions are in the container's client
 // coordinates; container names an earlier panel of the same definition by its position

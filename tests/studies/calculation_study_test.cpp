@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/pedigree_windows.h"
+#include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "study_fixture.h"
@@ -266,6 +267,36 @@ TEST_F(CalculationStudyTest, AnAnsweredIndividualTakesNoMoreTracesOrClues) {
     EXPECT_EQ(SharedData.Study.TraceTries, 0);
 }
 
+// The answered pair's value leaves the study bar on either way back to choosing: Next, or the
+// answer window shown again and hidden. The next pair's prompts stand without it.
+TEST_F(CalculationStudyTest, TheAnsweredValueLeavesTheStudyBarWithTheChoice) {
+    for (bool throughTheWindow : {false, true}) {
+        SCOPED_TRACE(throughTheWindow ? "Answer window, Hide window" : "Next");
+        Load(1);
+        Click(753, 910);
+        ChoosePairByPresses(3, 4);
+        TraceTheSibsAndGoOn();
+        Type(2, "2");
+        Click(kCoefficientWindow, 674);
+        ASSERT_TRUE(Visible(kStudyBar, 41));
+        if (throughTheWindow) {
+            Click(kStudyBar, 653);  // Answer window
+            ASSERT_TRUE(WindowShown(kCoefficientWindow));
+            Click(kCoefficientWindow, 673);  // Hide window
+        } else {
+            Click(kStudyBar, 654);
+        }
+        EXPECT_FALSE(Visible(kStudyBar, 41));
+        ClickIndividual(5);
+        EXPECT_FALSE(Visible(kStudyBar, 41));
+        ClickIndividual(6);
+        Drag({5, 3, 1, 4, 6});
+        ASSERT_EQ(SharedData.Pathways.numpaths, 1);
+        EXPECT_FALSE(Visible(kStudyBar, 41));
+        Click(753, 910);  // finish
+    }
+}
+
 // ---- the coefficient window's other buttons ----
 
 TEST_F(CalculationStudyTest, TryAgainBringsBackTheTypedEntries) {
@@ -351,6 +382,52 @@ TEST_F(CalculationStudyTest, HideBeforeAnAnswerKeepsTheChoiceAndTheEntries) {
     ASSERT_TRUE(WindowShown(kCoefficientWindow));
     EXPECT_EQ(EntryText(2), "1");
     EXPECT_TRUE(EnabledAmong(kStudyItems).empty());
+}
+
+// The window opens as the active window with the keys in its first entry: typed keys reach it
+// without a click, on the first opening and when it comes back from the study bar.
+TEST_F(CalculationStudyTest, TheWindowOpensActiveWithTheKeysInTheFirstEntry) {
+    const auto typeAtTheKeyboard = [](const QString& text) {
+        QWidget* window = QApplication::activeWindow();
+        ASSERT_NE(window, nullptr);
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+        }
+    };
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), FindWindow(kCoefficientWindow)->formWidget());
+    EXPECT_EQ(QApplication::focusWidget(), Item(kCoefficientWindow, 31)->widget());
+    typeAtTheKeyboard("7");
+    EXPECT_EQ(EntryText(1), "07");
+
+    Click(kCoefficientWindow, 673);  // Hide window
+    main->activate();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main->formWidget());
+    Click(kStudyBar, 653);  // Answer window
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), FindWindow(kCoefficientWindow)->formWidget());
+    EXPECT_EQ(QApplication::focusWidget(), Item(kCoefficientWindow, 31)->widget());
+}
+
+// Enter in an entry presses Done.
+TEST_F(CalculationStudyTest, EnterInAnEntryPressesDone) {
+    Load(1);
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceTheSibsAndGoOn();
+    Type(2, "2");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Item(kCoefficientWindow, 31)->widget());
+    SendKey(*FindWindow(kCoefficientWindow), KeyCode::Enter);
+    EXPECT_FALSE(WindowShown(kCoefficientWindow));
+    EXPECT_EQ(Prompt(), kRelationshipRight);
 }
 
 // ---- self-fertilisation ----

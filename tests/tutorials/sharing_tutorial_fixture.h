@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classlib/graphic_controls.h"
+#include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "tests/app/frame_fixture.h"
 #include "tutorials/sharing_tutorial.h"
@@ -16,6 +17,8 @@ namespace tvl::test {
 
 // Ends a run as the window's close box does.
 inline constexpr int kCloseBox = -1;
+// Ends a run with the Enter key.
+inline constexpr int kEnterKey = -2;
 
 // One modal run: look at (or change) the window, then press the button with this Tag.
 struct Step {
@@ -67,6 +70,7 @@ class SharingTutorialTest : public FrameTest {
     std::deque<Step> steps;
     std::vector<int> windowsRun;  // the window of every modal run, in order
     std::vector<std::string> pressNotVisible;
+    std::vector<int> enterIgnored;  // windows whose run Enter did not end
 
   private:
     // Presses only what the student can see; once the script is done every run is closed.
@@ -75,8 +79,14 @@ class SharingTutorialTest : public FrameTest {
         if (steps.empty()) return mrCancel;
         Step step = steps.front();
         steps.pop_front();
+        if (step.press == kEnterKey) form.show();  // as in the modal run, for the focus
         if (step.look) step.look(form);
         if (step.press == kCloseBox) return mrCancel;
+        if (step.press == kEnterKey) {
+            SendKey(form, KeyCode::Enter);
+            if (form.modalResult() == mrNone) enterIgnored.push_back(form.tag());
+            return form.modalResult();
+        }
         TControl* button = Find(form, step.press);
         if (!button || !button->visible()) {
             pressNotVisible.push_back(std::to_string(form.tag()) + "/" +

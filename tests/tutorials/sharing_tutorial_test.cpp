@@ -1,8 +1,10 @@
 // The tutorial on measuring gene sharing, run through its windows with scripted presses.
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "app/main_window.h"
+#include "classlib/form_widgets.h"
 #include "forms/sharing_tutorial_windows.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/stored_pedigrees.h"
@@ -321,6 +323,41 @@ TEST_F(SharingTutorialTest, CaseDiagramsShowTheCoefficientsOfTheirGenotypes) {
     EXPECT_EQ(firstColumns[2], Genotype(1, 1));
 }
 
+// Enter on the views that end with OK presses OK, with the focus on it or not, as a click does.
+TEST_F(SharingTutorialTest, EnterPressesOkOnTheViewsThatEndWithIt) {
+    for (auto [page, ok] : {std::pair{0, 990}, {2, 990}, {6, 980}}) {
+        for (int way : {0, 1, 2}) {  // a click, Enter, Enter with the focus on OK
+            SCOPED_TRACE(std::to_string(page) + " way " + std::to_string(way));
+            SharedData.Tutorials.TutorialPage = 0;
+            std::vector<Step> script = Presses(kToPage[page]);
+            script.push_back({way == 0 ? ok : kEnterKey, [ok, way](TForm& form) {
+                                  EXPECT_EQ(Caption(form, ok), "OK");
+                                  if (way == 2) Find(form, ok)->widget()->setFocus();
+                              }});
+            Script(script);
+            windowsRun.clear();
+            pressNotVisible.clear();
+            ChooseMenu(164);
+            EXPECT_EQ(windowsRun.size(), kToPage[page].size() + 1);
+            EXPECT_EQ(FindWindow(401), nullptr);
+            EXPECT_EQ(SharedData.Tutorials.TutorialPage, page);
+            EXPECT_TRUE(steps.empty());
+            EXPECT_TRUE(pressNotVisible.empty()) << pressNotVisible.front();
+            EXPECT_TRUE(enterIgnored.empty());
+            enterIgnored.clear();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // Where Next shows beside Cancel, Enter goes on to the next page.
+    std::vector<Step> script = Presses(kToPage[3]);
+    script.push_back({kEnterKey, nullptr});
+    script.push_back({kCloseBox, [](TForm& form) { EXPECT_EQ(Caption(form, 71), "4"); }});
+    Script(script);
+    ChooseMenu(164);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(enterIgnored.empty());
+}
+
 // ---- the definitions window ----
 
 TEST_F(SharingTutorialTest, QuestionButtonsShowTheDefinitionsAndReturnToThePage) {
@@ -354,6 +391,34 @@ TEST_F(SharingTutorialTest, QuestionButtonsShowTheDefinitionsAndReturnToThePage)
     EXPECT_EQ(windowsRun, expected);
     EXPECT_EQ(SharedData.Study.UseCoancestry, 1);
     EXPECT_EQ(FindWindow(402), nullptr);
+    EXPECT_TRUE(pressNotVisible.empty());
+}
+
+// The window opens centred over the main window and then stays where it stands, moved by the
+// student or not, from view to view and across the definitions window.
+TEST_F(SharingTutorialTest, TheWindowKeepsItsPlaceAcrossViewsAndDefinitions) {
+    std::vector<QRect> places;
+    const auto place = [&places](TForm& form) {
+        places.emplace_back(form.left(), form.top(), form.width(), form.height());
+    };
+    Script({{92,
+             [&](TForm& form) {
+                 place(form);
+                 form.formWidget()->move(form.left() - 40, form.top() + 30);
+                 place(form);
+             }},
+            {1000, nullptr},  // OK of the definitions
+            {960, place},
+            {1000, place},
+            {kCloseBox, place}});
+    ChooseMenu(164);
+    ASSERT_EQ(places.size(), 5u);
+    const QRect over = main->formWidget()->frameGeometry();
+    // Centred as a frame like the main window's will be, which the window has not yet.
+    const QSize frame = over.size() - main->formWidget()->size();
+    EXPECT_LE(std::abs(places[0].center().x() - over.center().x()), frame.width() / 2 + 1);
+    EXPECT_LE(std::abs(places[0].center().y() - over.center().y()), frame.height() / 2 + 1);
+    for (std::size_t k = 2; k < places.size(); ++k) EXPECT_EQ(places[k], places[1]) << k;
     EXPECT_TRUE(pressNotVisible.empty());
 }
 

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWidget>
@@ -42,6 +44,25 @@ QRect Bounds(const TControl& control) {
     return QRect(control.left(), control.top(), control.width(), control.height());
 }
 
+// Whether the label's text, painted without the clip to its rectangle, leaves ink above or
+// below it: the descenders of the last line that the rectangle cuts off, for one.
+bool InkAboveOrBelow(Tlabelp& label) {
+    constexpr int kMargin = 20;
+    QImage ink(label.width() + 2 * kMargin, label.height() + 2 * kMargin, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    {
+        QPainter painter(&ink);
+        painter.translate(kMargin - label.left(), kMargin - label.top());
+        label.paint(painter);
+    }
+    for (int y = 0; y < ink.height(); ++y) {
+        if (y >= kMargin && y < kMargin + label.height()) continue;
+        for (int x = 0; x < ink.width(); ++x)
+            if (ink.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    }
+    return false;
+}
+
 // The visible labels and memos whose text does not fit, as "window/Tag".
 std::vector<std::string> TextsThatDoNotFit(TForm& form) {
     std::vector<std::string> unfit;
@@ -58,11 +79,12 @@ std::vector<std::string> TextsThatDoNotFit(TForm& form) {
         if (!label || label->caption().empty()) continue;
         const QFontMetrics metrics(ProgramFont(label->font()));
         const QString text = QString::fromStdString(label->caption());
-        const QRect needed =
-            label->wordWrap()
-                ? metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, text)
-                : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
-        if (needed.width() > label->width() || needed.height() > label->height() + 2)
+        const int needed = label->wordWrap() ? metrics
+                                                   .boundingRect(QRect(0, 0, label->width(), 10000),
+                                                                 Qt::TextWordWrap, text)
+                                                   .width()
+                                             : metrics.horizontalAdvance(text);
+        if (needed > label->width() || InkAboveOrBelow(*label))
             unfit.push_back(where + std::to_string(control->tag()) + " \"" + label->caption() +
                             "\"");
     }
