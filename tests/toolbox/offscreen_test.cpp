@@ -70,8 +70,9 @@ TEST_F(OffscreenTest, AndOntoTheWindowKeepsItUnderWhiteSpritePixels) {
     const QImage after = Shown();
     for (int y = 59; y < 69; ++y)
         for (int x = 99; x < 119; ++x)
-            if (!((x == 100 || x == 101) && y == 60))
+            if (!((x == 100 || x == 101) && y == 60)) {
                 EXPECT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            }
     EXPECT_EQ(after.pixel(100, 60), qRgb(0, 0, 0));
     EXPECT_EQ(after.pixel(101, 60), qRgb(100 & 200, 200 & 100, 255 & 50));
 }
