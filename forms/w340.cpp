@@ -32,7 +32,7 @@ ControlDefinition Entry(int k) {
     edit.height = 24;
     edit.font = kTextFont;
     edit.readOnly = false;
-    edit.caption = "0";
+    edit.caption = std::string(1, '0');  // a one-character literal trips a false -Wrestrict in GCC 12
     return edit;
 }
 
