@@ -134,6 +134,19 @@ class CalculationStudyTest : public StudyTest {
         Click(kStudyBar, 652);  // Next
         ASSERT_TRUE(WindowShown(kCoefficientWindow));
     }
+    // The first-cousin pedigree's sibs 3 and 4 studied from the start to the coefficient window.
+    void StudyTheSibs() {
+        Load(1);
+        Click(753, 910);
+        ChoosePairByPresses(3, 4);
+        TraceTheSibsAndGoOn();
+    }
+    // The sibs' relationship answered rightly, 2 terms at power 2.
+    void AnswerTheSibs() {
+        StudyTheSibs();
+        Type(2, "2");
+        Click(kCoefficientWindow, 674);
+    }
     // The inbreeding of the cousins' child: chosen, both pathways traced, on to the coefficients.
     void TraceTheChildAndGoOn() {
         ClickIndividual(7);
@@ -232,12 +245,7 @@ TEST_F(CalculationStudyTest, TheTutorialsScaleBoxChangesNothingUnderAnOpenAnswer
 }
 
 TEST_F(CalculationStudyTest, AnAnsweredPairTakesNoMoreTracesAndHasOneWayOn) {
-    Load(1);
-    Click(753, 910);
-    ChoosePairByPresses(3, 4);
-    TraceTheSibsAndGoOn();
-    Type(2, "2");
-    Click(kCoefficientWindow, 674);
+    AnswerTheSibs();
     ASSERT_EQ(Prompt(), kRelationshipRight);
     for (int press = 0; press < 5; ++press) Drag({3, 1, 4});
     EXPECT_EQ(SharedData.Pathways.numpaths, 2);
@@ -272,12 +280,7 @@ TEST_F(CalculationStudyTest, AnAnsweredIndividualTakesNoMoreTracesOrClues) {
 TEST_F(CalculationStudyTest, TheAnsweredValueLeavesTheStudyBarWithTheChoice) {
     for (bool throughTheWindow : {false, true}) {
         SCOPED_TRACE(throughTheWindow ? "Answer window, Hide window" : "Next");
-        Load(1);
-        Click(753, 910);
-        ChoosePairByPresses(3, 4);
-        TraceTheSibsAndGoOn();
-        Type(2, "2");
-        Click(kCoefficientWindow, 674);
+        AnswerTheSibs();
         ASSERT_TRUE(Visible(kStudyBar, 41));
         if (throughTheWindow) {
             Click(kStudyBar, 653);  // Answer window
@@ -368,10 +371,7 @@ TEST_F(CalculationStudyTest, ShowAnswersFillsTheWindowOnTheStudysScale) {
 }
 
 TEST_F(CalculationStudyTest, HideBeforeAnAnswerKeepsTheChoiceAndTheEntries) {
-    Load(1);
-    Click(753, 910);
-    ChoosePairByPresses(3, 4);
-    TraceTheSibsAndGoOn();
+    StudyTheSibs();
     Type(2, "1");
     Click(kCoefficientWindow, 673);
     EXPECT_FALSE(WindowShown(kCoefficientWindow));
@@ -396,10 +396,7 @@ TEST_F(CalculationStudyTest, TheWindowOpensActiveWithTheKeysInTheFirstEntry) {
             QApplication::sendEvent(target, &press);
         }
     };
-    Load(1);
-    Click(753, 910);
-    ChoosePairByPresses(3, 4);
-    TraceTheSibsAndGoOn();
+    StudyTheSibs();
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), FindWindow(kCoefficientWindow)->formWidget());
     EXPECT_EQ(QApplication::focusWidget(), Item(kCoefficientWindow, 31)->widget());
