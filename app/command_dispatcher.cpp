@@ -106,7 +106,8 @@ void SavePedigree() {
 void NewPedigree() {
     const PedigreeData& ped = SharedData.Pedigree;
     SharedData.App.ProceedFlag = 1;
-    if ((ped.PedigreeChanged == 1 && ped.PedigreeStatus > 1) || InSimulation()) {
+    // Any unsaved individual counts, also one without lines yet, as for Exit.
+    if ((ped.PedigreeChanged == 1 && ped.IndividualCount > 0) || InSimulation()) {
         ConfirmByText(303, 7);
         DrawDescentLines();
     }

@@ -343,6 +343,21 @@ TEST_F(DispatcherTest, NewPedigreeAsksBeforeAChangedPedigreeGoes) {
     EXPECT_EQ(SharedData.Pedigree.CousinPedigree, 0);
     EXPECT_EQ(SharedData.Editor.CanvasAddsIndividuals, 1);
 
+    // An individual just added, with no line yet, is asked for too; Cancel keeps it. The empty
+    // pedigree is analysed first, as the chooser's New pedigree does, so no earlier status helps.
+    AnalysePedigree();
+    ASSERT_LE(SharedData.Pedigree.PedigreeStatus, 1);
+    TestSeams().pointer = [this] { return PointerState{main->clientToGlobal({200, 200}), false}; };
+    Command(850, 753);
+    ASSERT_EQ(SharedData.Pedigree.IndividualCount, 1);
+    modals.clear();
+    AnswerModals({990});
+    ChooseMenu(132);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].label40, "Are you sure that you want to quit current pedigree?");
+    EXPECT_EQ(SharedData.Pedigree.IndividualCount, 1);
+    EXPECT_TRUE(Shown(321));
+
     // An unchanged pedigree goes without a question; only the editor's help follows.
     modals.clear();
     SharedData.Pedigree.PedigreeChanged = 0;
