@@ -1,7 +1,6 @@
 // Coefficient terms: counts per power of 1/2 of inbreeding and of coancestry.
 #include "studies/coefficient_terms.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>

@@ -59,6 +59,16 @@ class FrameTest : public ::testing::Test {
         ResetToolboxGlobals();
     }
 
+    // The symbols of individuals 2..40, copied from the first as the program copies them at
+    // start-up.
+    void CopySymbolItems() {
+        for (int tag = 322; tag <= 360; ++tag) {
+            ToolboxCall(tbSetTemplateItem, 753, 0, 0, 321);
+            ToolboxCall(tbCloneItem);
+            ToolboxCall(tbSetItemTag, 0, tag);
+        }
+    }
+
     // The next modal runs end with these hits: 1000 OK, 990 Cancel, else a button's Tag.
     void AnswerModals(std::initializer_list<int> hits) { answers.assign(hits); }
 

@@ -19,11 +19,7 @@ class EditorTest : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        for (int tag = 322; tag <= 360; ++tag) {
-            ToolboxCall(tbSetTemplateItem, 753, 0, 0, 321);
-            ToolboxCall(tbCloneItem);
-            ToolboxCall(tbSetItemTag, 0, tag);
-        }
+        CopySymbolItems();
         for (int tag = 321; tag <= 360; ++tag) {
             BeginItemPicture(tag);
             EndItemPicture(tag, false);

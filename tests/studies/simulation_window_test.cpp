@@ -51,11 +51,7 @@ class SimulationWindowTest : public test::FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        for (int tag = 322; tag <= 360; ++tag) {
-            ToolboxCall(tbSetTemplateItem, 753, 0, 0, 321);
-            ToolboxCall(tbCloneItem);
-            ToolboxCall(tbSetItemTag, 0, tag);
-        }
+        CopySymbolItems();
         SharedData.App.SimulationMode = 1;
         // A pedigree whose founders have a son and a daughter, so that a father's gamete can
         // meet an offspring of the wrong sex.

@@ -19,11 +19,7 @@ class StudyTest : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        for (int tag = 322; tag <= 360; ++tag) {
-            ToolboxCall(tbSetTemplateItem, 753, 0, 0, 321);
-            ToolboxCall(tbCloneItem);
-            ToolboxCall(tbSetItemTag, 0, tag);
-        }
+        CopySymbolItems();
         SharedData.App.SimulationMode = 0;
         // The introduction to measuring gene sharing has been seen twice: no window 400.
         SharedData.Study.IntroShownCount = 2;

@@ -27,12 +27,7 @@ class TourTest : public test::FrameTest {
         FrameTest::SetUp();
         main->setClientSize(1024, 700);
         main->show();
-        // The symbols of individuals 2..40, as the program copies them at start-up.
-        for (int tag = 322; tag <= 360; ++tag) {
-            ToolboxCall(tbSetTemplateItem, 753, 0, 0, 321);
-            ToolboxCall(tbCloneItem);
-            ToolboxCall(tbSetItemTag, 0, tag);
-        }
+        CopySymbolItems();
         SharedData.App.SimulationMode = 1;
         SharedData.App.ChooserChoice = 1;
         SharedData.App.ProceedFlag = 1;
