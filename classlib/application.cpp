@@ -72,12 +72,6 @@ QApplication* EnsureQtApplication() {
     return new QApplication(argc, argv);
 }
 
-QElapsedTimer& RunClock() {
-    static QElapsedTimer timer;
-    if (!timer.isValid()) timer.start();
-    return timer;
-}
-
 }  // namespace
 
 bool CommandsBlocked() {
@@ -92,7 +86,6 @@ TApplication& TApplication::instance() {
 TApplication::TApplication() {
     QApplication* app = EnsureQtApplication();
     app->installEventFilter(new InputFilter());
-    RunClock();
     if (LoadBundledFonts()) QApplication::setFont(ProgramFont(FontSpec{}));
 }
 
@@ -147,9 +140,14 @@ void TApplication::waitForMessages(int milliseconds) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// The system's monotonic clock counts from its own start-up, not the program's, so the seed
+// taken from it differs from run to run; the count wraps at 32 bits, and spans are measured as
+// unsigned differences, which stay right across the wrap.
 std::uint32_t TApplication::milliseconds() const {
     if (auto& clock = TestSeams().clock) return clock();
-    return static_cast<std::uint32_t>(RunClock().elapsed());
+    QElapsedTimer now;
+    now.start();
+    return static_cast<std::uint32_t>(now.msecsSinceReference());
 }
 
 std::int32_t TApplication::startupSeed() const {

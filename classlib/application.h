@@ -37,6 +37,7 @@ class TApplication {
     // Waits for at most the given time for messages and handles them, without spinning.
     void waitForMessages(int milliseconds);
 
+    // The system's millisecond count since its start-up, wrapping at 32 bits.
     std::uint32_t milliseconds() const;
     // The random seed for start-up: the test seed, else the clock in sixtieths of a second.
     std::int32_t startupSeed() const;

@@ -3,6 +3,8 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <chrono>
+#include <thread>
 
 #include "classlib/input_simulation.h"
 #include "services_fixture.h"
@@ -21,6 +23,22 @@ TEST_F(TimeInputTest, TickCountIsSixtiethsOfTheMillisecondClock) {
         now = ms;
         EXPECT_EQ(TickCount(), ticks) << ms;
     }
+}
+
+// The steady clock counts from the system's start-up on the platforms the program is built for.
+std::int64_t SystemTicks() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    return static_cast<std::int64_t>(static_cast<std::uint32_t>(ms)) * 60 / 1000;
+}
+
+// Counted from the program's own start the seed was nearly the same on every run.
+TEST_F(TimeInputTest, TicksAndTheSeedFollowTheSystemsUptime) {
+    EXPECT_NEAR(TickCount(), SystemTicks(), 60);
+    const std::int32_t first = TApplication::instance().startupSeed();
+    EXPECT_NEAR(first, SystemTicks(), 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_GE(TApplication::instance().startupSeed() - first, 10) << "a start-up a fifth of a second later";
 }
 
 TEST_F(TimeInputTest, DelayWaitsMoreThanSixteenMillisecondsATick) {
