@@ -6,6 +6,7 @@
 #include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
+#include "pedigree/pedigree_setup.h"
 #include "state/menu_tags.h"
 #include "state/shared_data.h"
 #include "toolbox/cursors.h"
@@ -75,8 +76,7 @@ void SetModeMenus() {
 }
 
 void QuitProgram() {
-    const PedigreeData& ped = SharedData.Pedigree;
-    if (ped.PedigreeChanged == 1 && ped.IndividualCount > 0) {
+    if (ReplacingPedigreeAsks(SharedData)) {
         ConfirmByText(303, 7);
         if (SharedData.App.ProceedFlag == 0) return;
     }

@@ -29,8 +29,14 @@ bool ReadChosenPedigree(int choice, PedigreeSetUpWindows& windows, const StringL
 
 }  // namespace
 
-bool ReplacingPedigreeAsks(const PedigreeData& ped) {
-    return ped.PedigreeChanged && ped.IndividualCount > 0;
+bool SimulationStarted(const SharedDataRecord& data) {
+    return data.App.SimulationMode == 1 &&
+           CountPedigreeGeneSets(data.Pedigree, data.Simulation.SetPresent).founder > 0;
+}
+
+bool ReplacingPedigreeAsks(const SharedDataRecord& data) {
+    const PedigreeData& ped = data.Pedigree;
+    return (ped.PedigreeChanged && ped.IndividualCount > 0) || SimulationStarted(data);
 }
 
 void PutPedigreeInPlace(SharedDataRecord& data, const PedigreeData& chosen, int choice) {
@@ -58,7 +64,7 @@ bool SetUpPedigreeWith(SharedDataRecord& data, PedigreeSetUpWindows& windows, bo
     if (!data.App.ProceedFlag) return false;
     const int choice = data.App.ChooserChoice;
     // Asked before anything is read or cleared, whatever the choice.
-    if (ReplacingPedigreeAsks(data.Pedigree) && !windows.ConfirmQuitPedigree()) {
+    if (ReplacingPedigreeAsks(data) && !windows.ConfirmQuitPedigree()) {
         data.App.ProceedFlag = 0;
         return false;
     }

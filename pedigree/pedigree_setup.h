@@ -30,9 +30,12 @@ class PedigreeSetUpWindows {
     virtual void ShowPedigree(int choice) = 0;
 };
 
-// Replacing the pedigree asks first when it changed since it was set up and
-// holds someone.
-bool ReplacingPedigreeAsks(const PedigreeData& pedigree);
+// A simulation has started once a founder's sets are shown: they cannot be saved.
+bool SimulationStarted(const SharedDataRecord& data);
+
+// Replacing the pedigree, or quitting, asks first when the pedigree changed
+// since it was set up and holds someone, or when a simulation has started.
+bool ReplacingPedigreeAsks(const SharedDataRecord& data);
 
 // Puts a checked pedigree of the given choice in place of the current one
 // (the caller has cleared it) and analyses it.

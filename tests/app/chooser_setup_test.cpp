@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/pedigree_windows.h"
+#include "classlib/input_simulation.h"
 #include "classlib/form_widgets.h"
 #include "pedigree/pedigree_file_procedures.h"
 #include "pedigree/stored_pedigrees.h"
@@ -234,6 +235,56 @@ TEST_F(ChooserTest, ModeSwitchesShowThePedigreeAndBringBackItsCalculationLayout)
         const Rect& box = calculation.IndividualBox[i];
         EXPECT_TRUE(Shown(320 + i)) << i;
         EXPECT_EQ(MainItem(320 + i)->width(), box.right - box.left) << i;
+    }
+}
+
+// Genotypes and transfers cannot be saved: once a founder's sets are shown, Exit, the close box
+// and Get pedigree... ask first, and Cancel keeps the simulation as it was.
+TEST_F(ChooserTest, AStartedSimulationIsDroppedOnlyAfterTheQuestion) {
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        bool quits;
+    };
+    const Way ways[] = {
+        {"File > Exit", [this] { Menu(-106)->onClick(Menu(-106)); }, true},
+        {"the close box", [this] { SendClose(*main); }, true},
+        {"File > Get pedigree...", [this] { GetPedigree(ChooseEntry(2)); }, false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TearDown();
+        SetUp();
+        exits = 0;
+        ASSERT_TRUE(StartWith(1));
+        const Rect& founder = SharedData.Pedigree.IndividualBox[1];
+        SendClick(*main, QPoint((founder.left + founder.right) / 2, founder.top + 10));
+        ASSERT_EQ(SharedData.Simulation.SetPresent[1][1], 1);
+        const SimulationState started = SharedData.Simulation;
+        const PedigreeData pedigree = SharedData.Pedigree;
+        for (const int answer : {mrCancel, mrOk}) {
+            std::vector<int> asked;
+            TestSeams().modalResponder = [&](TForm& window) {
+                if (window.tag() != 223) return Answer(window);
+                asked.push_back(223);
+                return answer;
+            };
+            try {
+                way.leave();
+            } catch (const ProgramExit&) {
+            }
+            EXPECT_EQ(asked, std::vector<int>{223});
+            if (answer == mrCancel) {
+                EXPECT_EQ(exits, 0);
+                EXPECT_TRUE(SamePedigree(SharedData.Pedigree, pedigree));
+                EXPECT_EQ(SharedData.Simulation.SetPresent, started.SetPresent);
+                EXPECT_EQ(SharedData.Simulation.ChromosomeSets, started.ChromosomeSets);
+            } else if (way.quits) {
+                EXPECT_EQ(exits, 1);
+            } else {
+                EXPECT_EQ(SharedData.Pedigree.IndividualCount, 11);
+            }
+        }
     }
 }
 
