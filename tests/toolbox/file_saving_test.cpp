@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/seams.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -81,6 +83,19 @@ TEST_F(FileSaving, AFolderWithoutRoomForANewFileIsWrittenInPlace) {
     EXPECT_EQ(Contents(path), "new contents");
 }
 #endif
+
+// The same whoever runs the tests: the folder's refusal comes from the seam.
+TEST_F(FileSaving, AFolderRefusingNewFilesHasItsFileWrittenInPlace) {
+    const fs::path path = Write("kept.tvp", "old contents");
+    const std::string refusing = fs::canonical(folder).string();
+    TestSeams().newFilesRefused = [&](const std::string& f) { return f == refusing; };
+    EXPECT_EQ(SaveFileWhole(path.string(), "new"), "");
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(Entries(), 1u);
+    EXPECT_NE(SaveFileWhole((folder / "new.tvp").string(), "new"), "") << "no file is made";
+    EXPECT_EQ(Entries(), 1u);
+    ResetSeams();
+}
 
 }  // namespace
 }  // namespace tvl
