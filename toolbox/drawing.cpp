@@ -333,7 +333,7 @@ void EraseRect(Rect r) {
     Erase(r, Qt::white);
 }
 
-// The classic desktop colour stands for the system's desktop background.
+// A fixed dark teal stands for the desktop background, which the platform does not give.
 void EraseRectBackground(Rect r) {
     Erase(r, QColor(0, 128, 128));
 }

@@ -45,7 +45,8 @@ void DisposeGWorld(GWorldPtr world);
 void CopyBits(GWorldPtr src, GWorldPtr dst, const Rect& srcRect, const Rect& dstRect,
               std::int32_t mode, std::int32_t mask = 0);
 
-// Companions of the world interface, kept so callers read in the classic order.
+// Companions of the world interface: worlds need no locking and the pointer no hiding while
+// they are drawn, so these pass their world through or do nothing.
 void GetGWorld(GWorldPtr& port, std::int32_t& device);
 void SetGWorld(GWorldPtr port, std::int32_t device);
 GWorldPtr GetGWorldPixMap(GWorldPtr world);

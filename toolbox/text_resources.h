@@ -14,7 +14,8 @@ namespace tvl {
 // its digit code (one digit per paragraph), item j + 1 paragraph j.
 inline constexpr std::int32_t kTextDirectoryGroup = 800;
 
-// Room of TextBuffer in characters (the buffer of the original held one NUL more).
+// Room of TextBuffer in characters: an assembled text is cut at this length, far above the
+// longest help text.
 inline constexpr std::size_t kTextBufferLength = 25000;
 
 // Directory position of the TEXT found by the last FindTextResource; 0 when it found nothing.
