@@ -134,6 +134,11 @@ void ProgramPedigreeWindows::ShowRefusedFile() {
     ToolboxCall(tbStopAlert);
 }
 
+void ProgramPedigreeWindows::ShowUnreadableFile() {
+    ToolboxGlobals.TheText = "The pedigree could not be opened: the file cannot be read.";
+    ToolboxCall(tbStopAlert);
+}
+
 void ClearPedigree() {
     PedigreeData& ped = SharedData.Pedigree;
     const std::int32_t count = std::min<std::int32_t>(ped.IndividualCount, MaxIndividuals);

@@ -14,6 +14,7 @@ class ProgramPedigreeWindows : public PedigreeSetUpWindows {
     bool ConfirmQuitPedigree() override;
     std::optional<std::string> ChooseFileToOpen() override;
     void ShowRefusedFile() override;
+    void ShowUnreadableFile() override;
     void ClearPedigree() override;
     void ShowPedigree(int choice) override;
 };

@@ -3,6 +3,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "classlib/application.h"
@@ -16,6 +17,55 @@ namespace {
 QWidget* MainWidget() {
     TForm* main = TApplication::instance().mainForm();
     return main ? main->formWidget() : nullptr;
+}
+
+// The open dialog takes a typed name of an existing file as it is, whatever its extension, and
+// looks for a name that does not exist, and has none, with the default extension; only when
+// neither exists is the file not found. The platform's own dialog would add the extension to
+// every name without one, so that a file named without it could not be opened at all.
+class OpenFileDialog : public QFileDialog {
+  public:
+    OpenFileDialog(QWidget* parent, const std::string& extension)
+        : QFileDialog(parent), extension_(QString::fromStdString(extension)) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptOpen);
+        // Any name may be tried: whether its file exists is for accept() to say.
+        setFileMode(QFileDialog::AnyFile);
+    }
+    QString chosen() const { return chosen_; }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        QFileInfo file(files.isEmpty() ? QString() : files.first());
+        if (files.size() != 1 || file.isDir()) {
+            QFileDialog::accept();  // several names, or a folder to go into
+            return;
+        }
+        const QFileInfo withExtension(file.filePath() + '.' + extension_);
+        if (!file.exists() && file.suffix().isEmpty() && !extension_.isEmpty() &&
+            withExtension.exists() && !withExtension.isDir())
+            file = withExtension;
+        if (!file.exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QString("%1\nFile not found.\nPlease verify the correct file "
+                                         "name was given.")
+                                     .arg(file.fileName()));
+            return;
+        }
+        chosen_ = file.filePath();
+        QDialog::accept();
+    }
+
+  private:
+    QString extension_;
+    QString chosen_;
+};
+
+std::optional<std::string> RunOpenDialog(const FileDialogRequest& request) {
+    OpenFileDialog dialog(MainWidget(), request.defaultExtension);
+    if (!request.filter.empty()) dialog.setNameFilter(QString::fromStdString(request.filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return std::nullopt;
+    return dialog.chosen().toStdString();
 }
 
 }  // namespace
@@ -39,9 +89,10 @@ void ShowMessageBox(AlertKind kind, const std::string& text) {
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request) {
     if (auto& provider = TestSeams().fileDialog) return provider(request);
     if (NoOneToAnswerDialogs()) return std::nullopt;
+    if (!request.save) return RunOpenDialog(request);
     QFileDialog dialog(MainWidget());
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.filter.empty()) dialog.setNameFilter(QString::fromStdString(request.filter));
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));

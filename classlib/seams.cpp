@@ -16,6 +16,7 @@ void ResetSeams() {
 }
 
 bool NoOneToAnswerDialogs() {
+    if (TestSeams().dialogsAnsweredByEvents) return false;
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) return false;
     std::fputs("a dialog no one can answer was cancelled\n", stderr);
     return true;

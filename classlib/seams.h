@@ -1,4 +1,4 @@
-// Test seams of the class-library stand-in: each is off by default and set only by tests.
+// Test seams of the class library: each is off by default and set only by tests.
 #pragma once
 
 #include <QColor>
@@ -55,6 +55,13 @@ struct Seams {
     // Called by ExitProgram instead of ending the process; ExitProgram then throws
     // ProgramExit so that the test's call unwinds.
     std::function<void(int code)> exitHook;
+    // The test answers the platform's own dialogs with events, so they run even where no one
+    // could see them.
+    bool dialogsAnsweredByEvents = false;
+    // Files that may not be read, and folders that take no new file, as the system refuses
+    // them to a user without the permission, whoever runs the tests.
+    std::function<bool(const std::string& path)> readRefused;
+    std::function<bool(const std::string& folder)> newFilesRefused;
 };
 
 // The one set of seams; tests assign members and call ResetSeams when done.
@@ -62,8 +69,8 @@ Seams& TestSeams();
 void ResetSeams();
 
 // True where no one can see or answer the platform's own dialogs (the offscreen
-// platform): a message box, file or colour dialog that no seam answers is then
-// cancelled at once instead of waiting for ever.
+// platform, unless the test answers them): a message box, file or colour dialog that no
+// seam answers is then cancelled at once instead of waiting for ever.
 bool NoOneToAnswerDialogs();
 
 // Thrown by ExitProgram when a test has set the exit hook.

@@ -8,10 +8,12 @@
 
 namespace tvl {
 
-// Why a pedigree is refused. Every refusal shows the same message to the user.
+// Why a pedigree is refused. Every refusal shows the same message to the user, except a file
+// that may not be read: the fault then lies in its permissions, not in the file.
 enum class PedigreeFault {
     None,
     Unreadable,
+    ReadRefused,
     NoHeader,
     TooLong,
     NotANumber,

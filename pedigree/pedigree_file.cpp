@@ -1,10 +1,6 @@
-// The saved pedigree file: writing, reading and checking.
+// The saved pedigree file: its text written, read and checked.
 #include "pedigree/pedigree_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <system_error>
 
 namespace tvl {
 
@@ -98,21 +94,6 @@ PedigreeFault ReadIndividual(ValueReader& reader, int i, PedigreeData& into) {
     return PedigreeFault::None;
 }
 
-// Only a regular file is opened: a named pipe or a device could keep the program waiting
-// for ever, and a folder has no pedigree to read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text, bool& tooLong) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.resize(MaxPedigreeFileBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return false;
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    tooLong = text.size() > MaxPedigreeFileBytes;
-    return true;
-}
-
 }  // namespace
 
 std::string FormatPedigreeFile(const PedigreeData& ped) {
@@ -142,18 +123,6 @@ PedigreeFault ParsePedigreeFile(std::string_view text, PedigreeData& into) {
     for (int i = 1; i <= n; ++i)
         if ((fault = ReadIndividual(reader, i, into)) != PedigreeFault::None) return fault;
     return CheckPedigree(into);
-}
-
-PedigreeFault ReadPedigreeFileAt(const std::string& path, PedigreeData& current) {
-    std::string text;
-    bool tooLong = false;
-    if (!ReadWholeFile(std::filesystem::path(path), text, tooLong))
-        return PedigreeFault::Unreadable;
-    if (tooLong) return PedigreeFault::TooLong;
-    auto scratch = std::make_unique<PedigreeData>();
-    PedigreeFault fault = ParsePedigreeFile(text, *scratch);
-    if (fault == PedigreeFault::None) TakePedigree(*scratch, current);
-    return fault;
 }
 
 }  // namespace tvl

@@ -21,9 +21,4 @@ std::string FormatPedigreeFile(const PedigreeData& pedigree);
 // file: read into a scratch pedigree and take it only on None.
 PedigreeFault ParsePedigreeFile(std::string_view text, PedigreeData& into);
 
-// Reads the file at `path` into the current pedigree when it is sound; on a
-// fault (unreadable, not a regular file, too long, malformed) the current
-// pedigree is unchanged. Lines may end in CR LF, CR or LF.
-PedigreeFault ReadPedigreeFileAt(const std::string& path, PedigreeData& current);
-
 }  // namespace tvl

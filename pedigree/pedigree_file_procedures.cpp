@@ -1,13 +1,34 @@
-// File > Save pedigree...: the pedigree written to the file that the user names.
+// Pedigree files on disk: one read into the pedigree, and the pedigree saved to one.
 #include "pedigree/pedigree_file_procedures.h"
+
+#include <memory>
 
 #include "pedigree/pedigree_file.h"
 #include "state/shared_data.h"
+#include "toolbox/file_reading.h"
 #include "toolbox/file_saving.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 
 namespace tvl {
+
+PedigreeFault ReadPedigreeFileAt(const std::string& path, PedigreeData& current) {
+    std::string text;
+    switch (ReadFileWhole(path, MaxPedigreeFileBytes, text)) {
+        case FileReading::NotAFile:
+            return PedigreeFault::Unreadable;
+        case FileReading::Refused:
+            return PedigreeFault::ReadRefused;
+        case FileReading::TooLong:
+            return PedigreeFault::TooLong;
+        case FileReading::Read:
+            break;
+    }
+    auto scratch = std::make_unique<PedigreeData>();
+    PedigreeFault fault = ParsePedigreeFile(text, *scratch);
+    if (fault == PedigreeFault::None) TakePedigree(*scratch, current);
+    return fault;
+}
 
 // Once the pedigree is in the file nothing of it would be lost by replacing it or quitting.
 void SavePedigreeFile() {

@@ -5,7 +5,7 @@
 
 #include "pedigree/help_choice.h"
 #include "pedigree/pedigree_analysis.h"
-#include "pedigree/pedigree_file.h"
+#include "pedigree/pedigree_file_procedures.h"
 
 namespace tvl {
 
@@ -23,7 +23,10 @@ bool ReadChosenPedigree(int choice, PedigreeSetUpWindows& windows, const StringL
     } else if (choice >= FirstCousinChoice && choice <= SelfingChoice) {
         fault = LoadStoredPedigreeInto(text, choice, randomValue, chosen);
     }
-    if (fault != PedigreeFault::None) windows.ShowRefusedFile();
+    if (fault == PedigreeFault::ReadRefused)
+        windows.ShowUnreadableFile();
+    else if (fault != PedigreeFault::None)
+        windows.ShowRefusedFile();
     return fault == PedigreeFault::None;
 }
 

@@ -22,6 +22,8 @@ class PedigreeSetUpWindows {
     virtual std::optional<std::string> ChooseFileToOpen() = 0;
     // The error box "Sorry.  Not a valid pedigree file.".
     virtual void ShowRefusedFile() = 0;
+    // The error box that says the file may not be read.
+    virtual void ShowUnreadableFile() = 0;
     // Hides the thumbnail, empties the pedigree with its study, editor and
     // drawing, and forgets a pending cut, before a new pedigree is put in place.
     virtual void ClearPedigree() = 0;

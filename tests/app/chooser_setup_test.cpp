@@ -1,10 +1,19 @@
 // The later chooser and the set-up of each pedigree: fields, symbols, menus, saved files.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "app/pedigree_windows.h"
 #include "classlib/input_simulation.h"
 #include "classlib/form_widgets.h"
+#include "pedigree/pedigree_file.h"
 #include "pedigree/pedigree_file_procedures.h"
 #include "pedigree/stored_pedigrees.h"
 #include "startup_fixture.h"
@@ -34,6 +43,47 @@ bool SamePedigree(const PedigreeData& a, const PedigreeData& b) {
     }
     return true;
 }
+
+// The user of the platform's open dialog: types the path into its name field and presses Open;
+// reads a message box that follows and closes it; cancels the dialog when it stays open.
+class OpenDialogUser {
+  public:
+    explicit OpenDialogUser(std::string typed) : typed_(std::move(typed)) {
+        TestSeams().dialogsAnsweredByEvents = true;
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Act(); });
+        timer_.start(10);
+    }
+    ~OpenDialogUser() { TestSeams().dialogsAnsweredByEvents = false; }
+    const std::vector<std::string>& messages() const { return messages_; }
+
+  private:
+    void Act() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages_.push_back(box->text().toStdString());
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !typed) {
+            typed = true;
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QApplication::setActiveWindow(dialog);
+            name->setFocus();
+            for (const QChar c : QString::fromStdString(typed_)) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(name, &press);
+            }
+            // Clicked once this turn has ended, so that the next turn sees what the click opens.
+            QPushButton* open = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+            QTimer::singleShot(0, open, &QPushButton::click);
+        } else if (dialog) {
+            dialog->reject();
+        }
+    }
+
+    std::string typed_;
+    bool typed = false;
+    std::vector<std::string> messages_;
+    QTimer timer_;
+};
 
 class ChooserTest : public StartupTest {
   protected:
@@ -306,6 +356,53 @@ TEST_F(ChooserTest, SavedPedigreeOpensAgainAsItWas) {
     EXPECT_EQ(SharedData.Pedigree.CousinPedigree, 0);
     for (int i = 1; i <= saved.IndividualCount; ++i) EXPECT_TRUE(Shown(320 + i)) << i;
     EXPECT_EQ(exits, 0);
+}
+
+// The open dialog takes a typed name as it is when that file exists, whatever its extension,
+// else the name with ".tvp"; a file that may not be read is said to be so.
+TEST_F(ChooserTest, TypedNamesOpenTheirFileOrSayWhyNot) {
+    PedigreeData stored;
+    ReadStoredPedigree([](int g, int i) { return GetIndString(g, i); }, 3, stored);
+    const std::string multiple = FormatPedigreeFile(stored);
+    ASSERT_TRUE(StartWith(2, true));
+    const PedigreeData sibMating = SharedData.Pedigree;
+    const fs::path folder = TempFile("typed");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* name : {"noext", "mine.tvp", "locked.tvp"})
+        std::ofstream(folder / name, std::ios::binary) << multiple;
+    TestSeams().readRefused = [&folder](const std::string& path) {
+        return path == (folder / "locked.tvp").string();
+    };
+    struct Case {
+        const char* typed;
+        bool opens;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"noext", true, ""},
+        {"mine", true, ""},
+        {"absent", false, "absent\nFile not found.\nPlease verify the correct file name was given."},
+        {"locked", false, "The pedigree could not be opened: the file cannot be read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(SamePedigree(SharedData.Pedigree, sibMating));
+        alerts.clear();
+        std::vector<std::string> messages;
+        {
+            OpenDialogUser user((folder / c.typed).string());
+            GetPedigree(ChooseEntry(6));
+            messages = user.messages();
+        }
+        EXPECT_EQ(SharedData.App.ProceedFlag, c.opens ? 1 : 0);
+        EXPECT_EQ(FormatPedigreeFile(SharedData.Pedigree) == multiple, c.opens);
+        messages.insert(messages.end(), alerts.begin(), alerts.end());
+        EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{c.message});
+        if (c.opens) GetPedigree(ChooseEntry(2));
+    }
+    fs::remove_all(folder);
 }
 
 // A cancelled open dialog or a refused file at start-up brings the chooser back; the

@@ -11,6 +11,7 @@
 #include "pedigree/fuzz/pedigree_file_checks.h"
 #include "pedigree/pedigree_check.h"
 #include "pedigree/pedigree_file.h"
+#include "pedigree/pedigree_file_procedures.h"
 
 namespace tvl {
 namespace {

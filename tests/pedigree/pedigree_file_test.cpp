@@ -1,5 +1,6 @@
 // The saved pedigree file: exact bytes, round trips, line ends and refused files.
 #include "pedigree/pedigree_file.h"
+#include "pedigree/pedigree_file_procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "classlib/seams.h"
 #include "pedigree/cousin_pedigree.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree_fixtures.h"
@@ -262,6 +264,12 @@ TEST_F(PedigreeFileOnDisk, RefusedFilesLeaveTheCurrentPedigreeUnchanged) {
     }
     EXPECT_EQ(ReadPedigreeFileAt((folder / "missing.tvp").string(), *current),
               PedigreeFault::Unreadable);
+    ExpectSamePedigree(*current, *before);
+    // A sound file that may not be read is told apart from an unsound one.
+    const std::string sound = Write("locked.tvp", FileOf(Family));
+    TestSeams().readRefused = [&sound](const std::string& path) { return path == sound; };
+    EXPECT_EQ(ReadPedigreeFileAt(sound, *current), PedigreeFault::ReadRefused);
+    ResetSeams();
     ExpectSamePedigree(*current, *before);
 }
 

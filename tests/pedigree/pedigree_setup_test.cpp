@@ -26,7 +26,7 @@ class ScriptedWindows : public PedigreeSetUpWindows {
     bool confirmAnswer = true;
     std::optional<std::string> openPath;
 
-    int questions = 0, fileDialogs = 0, refusals = 0, clears = 0, shows = 0;
+    int questions = 0, fileDialogs = 0, refusals = 0, unreadables = 0, clears = 0, shows = 0;
 
     void RunChooser() override {
         data_->App.ChooserChoice = chooserChoice;
@@ -42,6 +42,7 @@ class ScriptedWindows : public PedigreeSetUpWindows {
         return openPath;
     }
     void ShowRefusedFile() override { ++refusals; }
+    void ShowUnreadableFile() override { ++unreadables; }
     void ClearPedigree() override { ++clears; }
     void ShowPedigree(int) override { ++shows; }
 
