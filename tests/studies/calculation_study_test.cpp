@@ -320,6 +320,34 @@ TEST_F(CalculationStudyTest, TryAgainBringsBackTheTypedEntries) {
     EXPECT_EQ(Prompt(), kInbreedingRight);
 }
 
+// A count of terms is never negative: typed below 0 it counts as 0. Otherwise 2 terms at power
+// 1 and -2 at power 2 would add up to the coefficient of sibs 7 and 8, 1/2.
+TEST_F(CalculationStudyTest, ANegativeCountCountsAsZero) {
+    Load(2);
+    Click(753, 910);
+    AnswerModals({990});  // Continue on the coancestry scale: 7 and 8 are inbred
+    ChoosePairByPresses(7, 8);
+    ASSERT_EQ(SharedData.Study.SharingStage, 3);
+    Drag({7, 5, 8});
+    Click(kStudyBar, 650);  // too early: the clue is offered
+    for (int clue = 0; clue < 20 && Visible(kStudyBar, 651); ++clue) Click(kStudyBar, 651);
+    ASSERT_EQ(SharedData.Pathways.numpaths, 14);
+    Click(kStudyBar, 652);  // Next
+    Type(1, "2");
+    Type(2, "-2");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kRefused);
+
+    Click(kStudyBar, 675);  // Try again
+    Type(1, "0");
+    Type(2, "0");
+    for (auto [power, count] : {std::pair{3, "2"}, {5, "4"}, {6, "4"}, {7, "8"}})
+        Type(power, count);
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kCoancestryRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
+}
+
 TEST_F(CalculationStudyTest, ShowAnswersFillsTheWindowOnTheStudysScale) {
     struct Case {
         const char* name;
