@@ -242,8 +242,12 @@ void OpenCoefficientEntry() {
 }
 
 void CheckCoefficientSum() {
-    for (std::int32_t k = 1; k <= kEntries; ++k)
+    TermsData& terms = SharedData.Terms;
+    for (std::int32_t k = 1; k <= kEntries; ++k) {
         ToolboxCall(tbReadItemValue, win::Coefficient, 0, 0, kEntryBase + k);
+        // A count of terms is never negative: below 0 it counts as 0, as text that is no count.
+        if (terms.TermEntries[k] < 0) terms.TermEntries[k] = 0;
+    }
     ToolboxCall(tbHideWindow, win::Coefficient);
     EnableRunningStudyItem();
     Study().TermWindowShown = 0;

@@ -28,6 +28,8 @@ constexpr std::int32_t ShowAnswerButton = 972;
 constexpr std::int32_t HelpMemo = 40, ShowIdenticalsButton = 890;
 constexpr std::int32_t IndividualMarker = 777, FirstMarker = 778, SecondMarker = 779;
 constexpr std::int32_t RealCode = 5, IntegerCode = 2;
+// What an emptied entry bound to a real number reads as.
+constexpr double EmptyRealEntry = -0.001;
 
 // The scale the question was asked on: the tutorial can change the study's scale while the
 // window is open, and the answer is judged on the question's.
@@ -195,9 +197,14 @@ void FinishCheck(bool answered) {
     if (study.AnswerChecked == 1) HideItem(win::Answer, ShowAnswerButton);
 }
 
-void ReadEntries() {
-    for (std::int32_t k = 0; k < Entries; ++k)
-        ToolboxCall(tbReadItemValue, win::Answer, 0, 0, FirstEntry + k);
+// Counts of units are never negative: a number below 0 reads as 0, as text that is no number
+// does. An emptied real entry keeps the value it reads as.
+template <typename Entry>
+void ReadEntries(Array1<Entry, Entries>& entries) {
+    for (std::int32_t k = 1; k <= Entries; ++k) {
+        ToolboxCall(tbReadItemValue, win::Answer, 0, 0, FirstEntry + k - 1);
+        if (entries[k] < 0 && entries[k] != EmptyRealEntry) entries[k] = 0;
+    }
 }
 
 }  // namespace
@@ -250,7 +257,7 @@ void CheckRelationshipAnswer() {
     const StudyState& study = Study();
     HideItem(win::Answer, Note);
     const bool showAnswer = ItemShown(win::Answer, ShowAnswerButton);
-    ReadEntries();
+    ReadEntries(SharedData.Terms.PairAnswer);
     CountIdentityStates();
     PairAnswerInput in;
     in.counts = SharedData.Terms.IdentityStateCounts;
@@ -275,7 +282,7 @@ void CheckRelationshipAnswer() {
 
 void CheckInbreedingAnswer() {
     const std::int32_t i = Study().InbreedingIndividual;
-    ReadEntries();
+    ReadEntries(SharedData.Terms.InbreedingAnswer);
     HideItem(win::Answer, Note);
     InbreedingAnswerInput in;
     in.showAnswerVisible = ItemShown(win::Answer, ShowAnswerButton);

@@ -3,6 +3,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "classlib/application.h"
 #include "classlib/form_widgets.h"
@@ -21,6 +25,16 @@ struct Words {
     friend bool operator==(const Words&, const Words&) = default;
 };
 std::vector<Words> commands;
+
+// A menu item: its Tag and caption.
+struct MenuEntry {
+    int tag;
+    std::string caption;
+    friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const MenuEntry& e) {
+        return out << e.tag << " \"" << e.caption << "\"";
+    }
+};
 
 void RecordCommand() {
     commands.push_back(
@@ -130,16 +144,55 @@ TEST_F(MainWindowTest, MenuClicksGiveTheirCommandWords) {
 
 TEST_F(MainWindowTest, MenuBarHasItsMenusCaptionsAndSeparators) {
     ASSERT_NE(main->menu(), nullptr);
-    std::vector<std::string> headings;
-    for (const auto& menu : main->menu()->menus()) headings.push_back(menu->caption());
-    EXPECT_EQ(headings, (std::vector<std::string>{"File", "Edit", "Calculation", "Simulation",
-                                                  "Information"}));
-    std::vector<std::string> file;
-    for (const auto& item : main->menu()->menus()[0]->items()) file.push_back(item->caption());
-    EXPECT_EQ(file,
-              (std::vector<std::string>{"New pedigree", "Get pedigree...", "Save pedigree...", "-",
-                                        "Calculation", "Simulation", "-", "Colour", "E&xit"}));
-    EXPECT_EQ(main->menu()->menus()[4]->groupIndex(), 128);
+    struct Case {
+        std::string heading;
+        std::vector<MenuEntry> items;  // in menu order; separators are Tag 0, "-"
+    };
+    const MenuEntry separator{0, "-"};
+    const Case menus[] = {
+        {"File",
+         {{132, "New pedigree"},
+          {131, "Get pedigree..."},
+          {134, "Save pedigree..."},
+          separator,
+          {138, "Calculation"},
+          {139, "Simulation"},
+          separator,
+          {133, "Colour"},
+          {-106, "E&xit"}}},
+        {"Edit", {{148, "Edit pedigree"}, separator, {170, "Undo"}, {171, "Cut individual"}}},
+        {"Calculation", {{143, "Study gene sharing"}, {144, "Study inbreeding"}}},
+        {"Simulation",
+         {{141, "Multiple chromosomes"},
+          {142, "Single chromosome"},
+          {149, "Haplo-diploidy"},
+          separator,
+          {150, "New simulation"},
+          separator,
+          {143, "Study gene sharing"},
+          {144, "Study inbreeding"},
+          {146, "Guide through relationships"}}},
+        {"Information",
+         {{101, "About Tovalin"},
+          separator,
+          {161, "Program description"},
+          {162, "Simulation mode"},
+          {163, "Calculation mode"},
+          {164, "Measuring gene sharing"},
+          {165, "Measuring inbreeding"},
+          {166, "Representing pedigrees"},
+          {167, "Identity-by-descent and homozygosity"}}},
+    };
+    const auto& bar = main->menu()->menus();
+    ASSERT_EQ(bar.size(), std::size(menus));
+    for (std::size_t m = 0; m < bar.size(); ++m) {
+        SCOPED_TRACE(menus[m].heading);
+        EXPECT_EQ(bar[m]->caption(), menus[m].heading);
+        std::vector<MenuEntry> items;
+        for (const auto& item : bar[m]->items()) items.push_back({item->tag(), item->caption()});
+        EXPECT_EQ(items, menus[m].items);
+    }
+    EXPECT_EQ(bar[4]->groupIndex(), 128);
     EXPECT_EQ(Menu(0)->onClick, nullptr);
     EXPECT_TRUE(Menu(148)->enabled());
     EXPECT_FALSE(Menu(148)->checked());

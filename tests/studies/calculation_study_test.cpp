@@ -16,6 +16,7 @@
 #include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
 #include "study_fixture.h"
+#include "tests/studies/calculation_fixture.h"
 #include "tests/studies/pedigree_fixture.h"
 #include "toolbox/drawing.h"
 #include "toolbox/toolbox_ops.h"
@@ -146,6 +147,18 @@ class CalculationStudyTest : public StudyTest {
         StudyTheSibs();
         Type(2, "2");
         Click(kCoefficientWindow, 674);
+    }
+    // The pedigree drawn four individuals a row, analysed for calculation.
+    void UseGridPedigree(const PedigreeData& pedigree) {
+        SharedData.Pedigree = pedigree;
+        PedigreeData& ped = SharedData.Pedigree;
+        for (int i = 1; i <= ped.IndividualCount; ++i) {
+            const int row = (i - 1) / 4, column = (i - 1) % 4;
+            ped.IndividualBox[i] =
+                Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column, 47 + 70 * row};
+        }
+        AnalysePedigree();
+        RedrawIndividualSymbols();
     }
     // The inbreeding of the cousins' child: chosen, both pathways traced, on to the coefficients.
     void TraceTheChildAndGoOn() {
@@ -318,6 +331,34 @@ TEST_F(CalculationStudyTest, TryAgainBringsBackTheTypedEntries) {
     Type(4, "1");  // the same value in another count
     Click(kCoefficientWindow, 674);
     EXPECT_EQ(Prompt(), kInbreedingRight);
+}
+
+// A count of terms is never negative: typed below 0 it counts as 0. Otherwise 2 terms at power
+// 1 and -2 at power 2 would add up to the coefficient of sibs 7 and 8, 1/2.
+TEST_F(CalculationStudyTest, ANegativeCountCountsAsZero) {
+    Load(2);
+    Click(753, 910);
+    AnswerModals({990});  // Continue on the coancestry scale: 7 and 8 are inbred
+    ChoosePairByPresses(7, 8);
+    ASSERT_EQ(SharedData.Study.SharingStage, 3);
+    Drag({7, 5, 8});
+    Click(kStudyBar, 650);  // too early: the clue is offered
+    for (int clue = 0; clue < 20 && Visible(kStudyBar, 651); ++clue) Click(kStudyBar, 651);
+    ASSERT_EQ(SharedData.Pathways.numpaths, 14);
+    Click(kStudyBar, 652);  // Next
+    Type(1, "2");
+    Type(2, "-2");
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kRefused);
+
+    Click(kStudyBar, 675);  // Try again
+    Type(1, "0");
+    Type(2, "0");
+    for (auto [power, count] : {std::pair{3, "2"}, {5, "4"}, {6, "4"}, {7, "8"}})
+        Type(power, count);
+    Click(kCoefficientWindow, 674);
+    EXPECT_EQ(Prompt(), kCoancestryRight);
+    EXPECT_EQ(Caption(kStudyBar, 41), "0.5000");
 }
 
 TEST_F(CalculationStudyTest, ShowAnswersFillsTheWindowOnTheStudysScale) {
@@ -564,15 +605,7 @@ TEST_F(CalculationStudyTest, IndividualsWithManyClosedPathwaysAreRefusedOrConfir
     Click(753, 920);
 
     // 29 of the dense pedigree has 2048.
-    SharedData.Pedigree = tvl::testing::DensePedigree();
-    PedigreeData& ped = SharedData.Pedigree;
-    for (int i = 1; i <= ped.IndividualCount; ++i) {
-        const int row = (i - 1) / 4, column = (i - 1) % 4;
-        ped.IndividualBox[i] =
-            Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column, 47 + 70 * row};
-    }
-    AnalysePedigree();
-    RedrawIndividualSymbols();
+    UseGridPedigree(tvl::testing::DensePedigree());
     Click(753, 920);
     modals.clear();
     ClickIndividual(29);
@@ -581,6 +614,71 @@ TEST_F(CalculationStudyTest, IndividualsWithManyClosedPathwaysAreRefusedOrConfir
               "Sorry.  There are more pathways from this individual than will fit in the "
               "window.  Please choose another.");
     EXPECT_EQ(SharedData.Study.InbreedingStage, 1);
+}
+
+// The question on many pathways comes from the 21st. Founder 1 has 20 lines of descent to 12
+// and 21 to 9, the sums of its lines to their parents; 14 and 13 are children of 1 with them.
+TEST_F(CalculationStudyTest, TheQuestionOnManyPathwaysComesFromTheTwentyFirst) {
+    using tvl::testing::F;
+    using tvl::testing::M;
+    const PedigreeData pedigree = tvl::testing::MakePedigree({{F, 0, 0},
+                                                              {M, 0, 0},
+                                                              {M, 1, 2},     // 3: 1 line
+                                                              {F, 1, 3},     // 4: 2
+                                                              {M, 4, 3},     // 5: 3
+                                                              {F, 4, 5},     // 6: 5
+                                                              {M, 6, 5},     // 7: 8
+                                                              {F, 6, 7},     // 8: 13
+                                                              {M, 8, 7},     // 9: 21
+                                                              {F, 1, 5},     // 10: 4
+                                                              {M, 10, 5},    // 11: 7
+                                                              {M, 8, 11},    // 12: 20
+                                                              {F, 1, 9},     // 13
+                                                              {F, 1, 12}});  // 14
+    struct Case {
+        const char* name;
+        int first, second;  // second 0: the inbreeding of first
+        int pathways;
+    };
+    const Case cases[] = {
+        {"pair with 20", 1, 12, 20},
+        {"pair with 21", 1, 9, 21},
+        {"individual with 20", 14, 0, 20},
+        {"individual with 21", 13, 0, 21},
+    };
+    const std::string pairQuestion =
+        "There are more than 20 pathways connecting these individuals.  Are you sure that you "
+        "want to try to find all of these?";
+    const std::string individualQuestion =
+        "There are more than 20 pathways from this individual.  Are you sure that you want to "
+        "try to find all of these?";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tvl::testing::Calculation found(pedigree);
+        if (c.second)
+            found.FindPair(c.first, c.second);
+        else
+            found.FindClosed(c.first);
+        ASSERT_EQ(found.Tables().cnumpaths, c.pathways);
+
+        UseGridPedigree(pedigree);
+        SharedData.Study.UseCoancestry = 1;  // no question on the scale before the pathways
+        const int study = c.second ? 910 : 920;
+        Click(753, study);
+        modals.clear();
+        AnswerModals({1000});  // OK: go on with the many pathways
+        if (c.second)
+            ChoosePairByPresses(c.first, c.second);
+        else
+            ClickIndividual(c.first);
+        std::vector<std::string> asked;
+        for (const ModalRun& run : modals) asked.push_back(run.label40);
+        const std::vector<std::string> question{c.second ? pairQuestion : individualQuestion};
+        EXPECT_EQ(asked, c.pathways > 20 ? question : std::vector<std::string>{});
+        EXPECT_EQ(c.second ? SharedData.Study.SharingStage : SharedData.Study.InbreedingStage,
+                  c.second ? 3 : 2);
+        Click(753, study);  // finish
+    }
 }
 
 // ---- where the study bar and the path list stand ----

@@ -410,6 +410,50 @@ TEST_F(SimulationWindowTest, EmptyChecksCountUntilTheAnswerIsAskedFor) {
     EXPECT_TRUE(AnswerShows(71));
 }
 
+// Counts of units are never negative: a number below 0 reads as 0, so two negative numbers
+// make no fraction, neither the right one nor a wrong one.
+TEST_F(SimulationWindowTest, NegativeCountsReadAsNothingEntered) {
+    FillPedigree();
+    const std::string shared = std::to_string(SharedHalves(3, 4));
+    const std::string count = std::to_string(IdenticalUnits(7));
+    const std::string minusCount = "-" + count;
+    struct Case {
+        const char* name;
+        int study;
+        std::vector<int> chosen;
+        std::array<const char*, 4> entries;
+        bool observedRight;
+    };
+    const Case cases[] = {
+        // Full sibs: 1/2 is the expected coefficient of relationship.
+        {"sibs, expected -1/-2", 910, {3, 4}, {shared.c_str(), "46", "-1", "-2"}, true},
+        {"inbred child, both fractions negative",
+         920,
+         {7},
+         {minusCount.c_str(), "-23", "-1", "-16"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PressMainButton(c.study);
+        for (int i : c.chosen) ClickIndividual(i);
+        ASSERT_NE(FindWindow(342), nullptr);
+        Type(c.entries);
+        Press(970);
+        EXPECT_EQ(AnswerShows(61), c.observedRight);
+        EXPECT_FALSE(AnswerShows(62));
+        EXPECT_FALSE(AnswerShows(63));
+        EXPECT_FALSE(AnswerShows(64));
+        EXPECT_FALSE(AnswerShows(74));
+        // With nothing entered the check only counts, and the window waits for an answer.
+        EXPECT_EQ(Caption(970), c.observedRight ? "Next" : "Done");
+        if (!c.observedRight) continue;
+        Press(970);
+        EXPECT_EQ(FindWindow(342), nullptr);
+        PressMainButton(c.study);  // finish
+    }
+}
+
 TEST_F(SimulationWindowTest, InbredIndividualAnswersLeaveNoUnitHidden) {
     FillPedigree();
     PressMainButton(920);
