@@ -61,6 +61,23 @@ void DrawSegments(const std::vector<LineSegment>& lines) {
     }
 }
 
+// A self-fertilisation link, drawn as two lines: the child's two parent slots name the parent.
+bool SelfedLink(const PedigreeData& ped, std::int32_t p, std::int32_t c) {
+    return ped.IndividualParents[c][1] == p && ped.IndividualParents[c][2] == p;
+}
+
+// The link from parent p to child c as the lines of descent show it, on the drawing area.
+void DrawLink(std::int32_t p, std::int32_t c) {
+    const PedigreeData& ped = SharedData.Pedigree;
+    PenSize(1, 1);
+    if (SharedData.Simulation.HaploDiploidyMode != 0 && IsMale(p) && IsMale(c))
+        RGBForeColor(SharedData.Colours.NamedColours[kOneSetColour]);
+    else
+        ForeColor(kBlack);
+    DrawSegments(
+        DescentLineSegments(ped.IndividualBox[p], ped.IndividualBox[c], SelfedLink(ped, p, c)));
+}
+
 void OfferUndoOfDescentLine() {
     ToolboxCall(tbGetIndString, 321, 5);
     ToolboxCall(tbMenuItem, 0, menu::Undo, 3, 1);
@@ -255,12 +272,7 @@ void DrawDescentLine(std::int32_t p, std::int32_t c, std::int32_t style) {
     ForeColor(pen.colour);
     MoveTo(x1, y1 - 1);
     if (style != RecordLineStyle) LineTo(x2, y2 - 1);
-    if (style == RestoreLineStyle) {
-        PenSize(1, 1);
-        ForeColor(kBlack);
-        MoveTo(x1, y1);
-        LineTo(x2, y2);
-    }
+    if (style == RestoreLineStyle) DrawLink(p, c);
 
     if (style > EraseLineStyle && !StudyRunning()) {
         RecordEditStep(SharedData.Editor, {DescentLineStep, 0, p, c});
@@ -274,28 +286,14 @@ void DrawDescentLine(std::int32_t p, std::int32_t c, std::int32_t style) {
 
 namespace {
 
-// A self-fertilisation link, drawn as two lines: the child's two parent slots name the parent.
-bool SelfedLink(const PedigreeData& ped, std::int32_t p, std::int32_t c) {
-    return ped.IndividualParents[c][1] == p && ped.IndividualParents[c][2] == p;
-}
-
 // The lines of every link except those of individual leftOut (0: none left out).
 void DrawLinesExcept(std::int32_t leftOut) {
     const PedigreeData& ped = SharedData.Pedigree;
-    const bool haploDiploid = SharedData.Simulation.HaploDiploidyMode != 0;
-    ForeColor(kBlack);
-    PenSize(1, 1);
     for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
         if (i == leftOut) continue;
         for (std::int32_t k = 1; k <= ped.offnum[i]; ++k) {
             const std::int32_t c = ped.IndividualOffspring[i][k];
-            if (c == leftOut || !IsIndividual(c)) continue;
-            if (haploDiploid && IsMale(i) && IsMale(c))
-                RGBForeColor(SharedData.Colours.NamedColours[kOneSetColour]);
-            else
-                ForeColor(kBlack);
-            DrawSegments(DescentLineSegments(ped.IndividualBox[i], ped.IndividualBox[c],
-                                             SelfedLink(ped, i, c)));
+            if (c != leftOut && IsIndividual(c)) DrawLink(i, c);
         }
     }
 }

@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::int32_t PromptLabel = 22, RevertBox = 30, SwatchFrame = 40, SwatchImage = 60;
 constexpr std::int32_t SwatchUnits = 23;
+// Virtual-key codes of the two keys that, held as the window closes, show the program's message.
+constexpr std::int32_t ShiftKey = 0x10, ControlKey = 0x11;
+constexpr const char* ProgramMessage =
+    "Tovalin: a teaching program on gene sharing between relatives and on inbreeding.";
 
 using ColourSet = Array1<RGBColor, 24>;
 
@@ -74,6 +78,14 @@ void ApplyColours(const ColourSet& chosen) {
         SharedData.Colours.ColourTable[c] = chosen[c];
 }
 
+void ShowMessageForHeldKeys() {
+    KeyMapType keys;
+    GetKeys(keys);
+    if (keys[ShiftKey] != 1 || keys[ControlKey] != 1) return;
+    ToolboxGlobals.TheText = ProgramMessage;
+    ToolboxCall(tbNoteAlert);
+}
+
 void RedrawGenotypes() {
     const SimulationState& sim = SharedData.Simulation;
     const PedigreeData& ped = SharedData.Pedigree;
@@ -118,7 +130,9 @@ void ChooseColours() {
     if (OpenColourWindow()) {
         colours.ColourWorkCopy = colours.ColourTable;
         DrawSwatches(colours.ColourTable);
-        if (RunColourWindow() == 1000)
+        const std::int32_t hit = RunColourWindow();
+        ShowMessageForHeldKeys();
+        if (hit == 1000)
             ApplyColours(RevertChecked() ? colours.DefaultColours : colours.ColourWorkCopy);
         if (FindWindow(win::Colours)) ToolboxCall(tbDisposeWindow, win::Colours);
     }

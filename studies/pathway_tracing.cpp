@@ -223,7 +223,7 @@ void FollowPointer() {
         if (r != 0) {
             switch (StepTrace(tables.CurrentPathway, tables.CurrentPathLength, r)) {
                 case TraceStep::TakenBack:
-                    DrawStep(r, c, RestoreLineStyle);
+                    TakeBackTracedStep(r, c);
                     break;
                 case TraceStep::Appended:
                     DrawStep(c, r, TraceLineStyle);

@@ -13,27 +13,44 @@ namespace tvl {
 
 namespace {
 
-// The lines of pathway positions 1..n (individuals that no longer exist are skipped), each
-// erased and then drawn in the style.
-void RedrawPathwaySteps(std::int32_t n, const Pathway& pathway, std::int32_t style,
-                        bool updateBetween) {
+// The steps of pathway positions 1..n, skipping individuals that no longer exist.
+template <typename StepAction>
+void ForEachPathwayStep(std::int32_t n, const Pathway& pathway, StepAction action) {
     if (n > MaxPathwayLength) n = MaxPathwayLength;
     for (std::int32_t k = 1; k < n; ++k) {
         const std::int32_t x = pathway[k], y = pathway[k + 1];
-        if (!IsIndividualOf(SharedData.Pedigree, x) || !IsIndividualOf(SharedData.Pedigree, y))
-            continue;
-        const PathwayStep step = StepOfPathway(SharedData.Pedigree, x, y);
+        if (IsIndividualOf(SharedData.Pedigree, x) && IsIndividualOf(SharedData.Pedigree, y))
+            action(StepOfPathway(SharedData.Pedigree, x, y));
+    }
+}
+
+// The lines of the pathway's steps, each erased and then drawn in the style.
+void RedrawPathwaySteps(std::int32_t n, const Pathway& pathway, std::int32_t style,
+                        bool updateBetween) {
+    ForEachPathwayStep(n, pathway, [style, updateBetween](const PathwayStep& step) {
         DrawDescentLine(step.parent, step.child, EraseLineStyle);
-        if (style == EraseLineStyle) continue;
+        if (style == EraseLineStyle) return;
         if (updateBetween) ToolboxCall(tbUpdateWindow);
         DrawDescentLine(step.parent, step.child, style);
-    }
+    });
 }
 
 }  // namespace
 
 void HighlightPathway(std::int32_t n, const Pathway& pathway) {
     RedrawPathwaySteps(n, pathway, HighlightLineStyle, true);
+}
+
+// The wide white pen also takes pixels from the lines that meet or cross the step's line, so
+// every line is drawn again and the steps still traced go over them in red once more.
+void TakeBackTracedStep(std::int32_t x, std::int32_t y) {
+    const PathwayStep step = StepOfPathway(SharedData.Pedigree, x, y);
+    DrawDescentLine(step.parent, step.child, RestoreLineStyle);
+    DrawDescentLines();
+    const PathwayTables& tables = SharedData.Pathways;
+    ForEachPathwayStep(tables.CurrentPathLength, tables.CurrentPathway, [](const PathwayStep& s) {
+        DrawDescentLine(s.parent, s.child, TraceLineStyle);
+    });
 }
 
 void RedrawTracingView() {

@@ -58,11 +58,12 @@ class CalculationStudyTest : public StudyTest {
     }
     // Presses on the first individual, moves over the centres of the others, releases on the
     // last: the trace as the student drags it.
-    void Drag(std::initializer_list<int> individuals) {
+    void Drag(std::initializer_list<int> individuals) { DragAlong(std::vector<int>(individuals)); }
+    void DragAlong(const std::vector<int>& individuals) {
         script.clear();
         for (int i : individuals) script.insert(script.end(), 2, {Centre(i), true});
         script.push_back({script.back().first, false});
-        const Point start = Centre(*individuals.begin());
+        const Point start = Centre(individuals.front());
         SendMouse(*main, MouseAction::Press, QPoint(start.h, start.v));
         SendMouse(*main, MouseAction::Release, QPoint(start.h, start.v));
     }
@@ -168,6 +169,23 @@ class CalculationStudyTest : public StudyTest {
         Click(kStudyBar, 650);  // Done
         Click(kStudyBar, 652);  // Next
         ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    }
+    // The pedigree drawn afresh on the shown main window, an inbreeding study of the individual.
+    void StudyInbreedingOnScreen(int individual) {
+        RedrawIndividualSymbols();
+        RedrawDescentLines();
+        ToolboxCall(tbShowWindow, 753);
+        Click(753, 920);
+        ClickIndividual(individual);
+        ASSERT_EQ(SharedData.Study.InbreedingStage, 2);
+        QCoreApplication::processEvents();
+    }
+    // The drawing area as the main window shows it, symbols and frames included.
+    QImage DrawingShown() {
+        QCoreApplication::processEvents();
+        const TControl* area = Item(DrawingAreaItem);
+        return main->grabClient().copy(
+            QRect(area->left(), area->top(), area->width(), area->height()));
     }
 };
 
@@ -584,6 +602,64 @@ TEST_F(CalculationStudyTest, RefusedTracesSayWhy) {
         EXPECT_EQ(SharedData.Pathways.numpaths, 0);
         Click(753, c.inbreeding ? 920 : 910);
     }
+}
+
+// ---- the drawing after traces ----
+
+// Whatever a trace drew, once it is taken back or cleared every link shows as a fresh drawing
+// of the pedigree shows it: a self-fertilisation link as its double line.
+TEST_F(CalculationStudyTest, LinksShowAsDrawnOnceATraceIsTakenBackOrCleared) {
+    struct Case {
+        const char* name;
+        int pedigree;
+        int individual;  // the individual of the inbreeding study
+        std::vector<std::vector<int>> traces;
+        bool clue;  // then the clue's row, that row selected, and a trace started and let go
+    };
+    const Case cases[] = {
+        {"selfed link traced and back", 4, 2, {{2, 1, 2}}, false},
+        {"two selfed links traced and back", 4, 3, {{3, 2, 1, 2, 3}}, false},
+        {"selfed link in a refused trace", 4, 2, {{2, 1}}, false},
+        {"a trace cleared by the next one", 4, 3, {{3, 2, 1, 2}, {3}}, false},
+        {"a clue row and a selected row, cleared by a trace", 4, 2, {{2, 1}, {2, 1}, {2, 1}}, true},
+        {"ordinary links traced and back", 1, 7, {{7, 5, 3, 1, 3, 5, 7}}, false},
+        {"ordinary links in a refused trace", 1, 7, {{7, 6, 4, 2}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.pedigree);
+        StudyInbreedingOnScreen(c.individual);
+        for (const std::vector<int>& trace : c.traces) DragAlong(trace);
+        if (c.clue) {
+            AnswerModals({1000});
+            Click(kStudyBar, 651);
+            ASSERT_EQ(SharedData.Pathways.numpaths, 1);
+            SendClick(*FindWindow(kPathList), QPoint(40, 18 + 5));  // row 1
+            Drag({c.individual});
+        }
+        const QImage traced = DrawingShown();
+        RedrawDescentLines();
+        EXPECT_EQ(traced, DrawingShown());
+        Click(753, 920);
+    }
+}
+
+// A step traced and taken back on the way leaves the picture of the accepted pathway as it is
+// without the detour.
+TEST_F(CalculationStudyTest, ADetourTakenBackLeavesTheAcceptedPathwayAsTracedStraight) {
+    Load(1);
+    const PedigreeData cousins = SharedData.Pedigree;  // its sexes are drawn at random
+    StudyInbreedingOnScreen(7);
+    Drag({7, 5, 3, 2, 4, 6, 7});
+    ASSERT_EQ(SharedData.Pathways.numpaths, 1);
+    const QImage straight = DrawingShown();
+    Click(753, 920);
+
+    SharedData.Pedigree = cousins;
+    StudyInbreedingOnScreen(7);
+    Drag({7, 5, 3, 1, 3, 2, 4, 6, 7});
+    ASSERT_EQ(SharedData.Pathways.numpaths, 1);
+    EXPECT_EQ(DrawingShown(), straight);
 }
 
 // ---- limits of an inbreeding choice ----

@@ -1,14 +1,23 @@
 // The colour window: swatch places, picking colours, OK, Cancel and the start colours.
 #include "studies/colour_window.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window_handlers.h"
+#include "classlib/form_widgets.h"
+#include "classlib/input_simulation.h"
 #include "classlib/windowed_controls.h"
+#include "state/menu_tags.h"
 #include "studies/founder_sets.h"
 #include "tests/app/frame_fixture.h"
 #include "toolbox/toolbox_ops.h"
@@ -169,6 +178,145 @@ TEST_F(ColourWindowTest, RevertWithOkRestoresTheStartColours) {
     for (int n = 1; n <= 14; ++n)
         EXPECT_EQ(SharedData.Colours.ColourTable[n], SharedData.Colours.DefaultColours[n]) << n;
     EXPECT_EQ(SharedData.Colours.ColourTable[2], (RGBColor{-32001, 0, -32001}));
+}
+
+// ---- the message for held keys ----
+
+enum class WindowEnd { OkButton, CancelButton, Return, Escape, CloseBox };
+
+// File > Colour in simulation mode, run in its real modal loop: the window takes real key
+// presses and is closed by a real click on a button, a key or its close box. The keys are let
+// go once it has closed.
+class HeldKeysTest : public test::FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        ChooseMenu(menu::SimulationMode);
+        ASSERT_EQ(SharedData.App.SimulationMode, 1);
+        TestSeams().modalResponder = nullptr;
+    }
+    void TearDown() override {
+        LetGo();
+        FrameTest::TearDown();
+    }
+
+    void ChooseColoursHolding(std::vector<int> keys, WindowEnd end) {
+        held = std::move(keys);
+        windowEnd = end;
+        runs = 0;
+        unclosed = 0;
+        alerts.clear();
+        QTimer::singleShot(0, [this] { CloseWhenRunning(50); });
+        ChooseMenu(menu::Colour);
+        LetGo();
+    }
+
+    std::vector<int> held;  // Qt key codes
+    WindowEnd windowEnd = WindowEnd::OkButton;
+    int runs = 0;
+    int unclosed = 0;  // runs that the keys and clicks did not end
+
+  private:
+    Qt::KeyboardModifiers HeldModifiers() const {
+        Qt::KeyboardModifiers modifiers;
+        for (int key : held) {
+            if (key == Qt::Key_Control) modifiers |= Qt::ControlModifier;
+            if (key == Qt::Key_Shift) modifiers |= Qt::ShiftModifier;
+        }
+        return modifiers;
+    }
+    // To the focused widget of the form, as the keyboard sends it.
+    void SendKeyEvent(TForm& form, QEvent::Type type, int key) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != form.formWidget()) target = form.formWidget();
+        QKeyEvent event(type, key, HeldModifiers());
+        QApplication::sendEvent(target, &event);
+    }
+    void Click(TForm& form, int tag) {
+        TControl* button = Item(win::Colours, tag);
+        ASSERT_NE(button, nullptr);
+        QWidget* widget = button->widget();
+        SendClick(form, widget->mapTo(form.clientWidget(), widget->rect().center()));
+    }
+    void CloseWhenRunning(int tries) {
+        TForm* form = FindWindow(win::Colours);
+        if (!form || !form->inModalRun()) {
+            if (tries > 0) QTimer::singleShot(0, [this, tries] { CloseWhenRunning(tries - 1); });
+            return;
+        }
+        ++runs;
+        PressAndClose(*form);
+        if (form->modalResult() == mrNone) {
+            ++unclosed;
+            form->setModalResult(mrCancel);
+        }
+    }
+    void PressAndClose(TForm& form) {
+        static_cast<TCheckBox*>(Item(win::Colours, 30))->setChecked(true);  // revert
+        for (int key : held) SendKeyEvent(form, QEvent::KeyPress, key);
+        switch (windowEnd) {
+            case WindowEnd::OkButton:
+                Click(form, 1000);
+                break;
+            case WindowEnd::CancelButton:
+                Click(form, 990);
+                break;
+            case WindowEnd::Return:
+            case WindowEnd::Escape: {
+                const int key = windowEnd == WindowEnd::Return ? Qt::Key_Return : Qt::Key_Escape;
+                SendKeyEvent(form, QEvent::KeyPress, key);
+                SendKeyEvent(form, QEvent::KeyRelease, key);
+                break;
+            }
+            case WindowEnd::CloseBox:
+                SendClose(form);
+                break;
+        }
+    }
+    void LetGo() {
+        if (main)
+            for (int key : held) SendKeyEvent(*main, QEvent::KeyRelease, key);
+        held.clear();
+    }
+};
+
+TEST_F(HeldKeysTest, CtrlAndShiftHeldAsTheWindowClosesShowTheProgramsMessage) {
+    const std::pair<AlertKind, std::string> message{
+        AlertKind::Information,
+        "Tovalin: a teaching program on gene sharing between relatives and on inbreeding."};
+    struct Case {
+        std::vector<int> keys;
+        WindowEnd end;
+        bool shown;
+        bool applied;  // the window ended with OK: the checked revert box gave the start colours
+    };
+    const Case cases[] = {
+        {{Qt::Key_Control, Qt::Key_Shift}, WindowEnd::OkButton, true, true},
+        {{Qt::Key_Shift, Qt::Key_Control}, WindowEnd::CancelButton, true, false},
+        {{Qt::Key_Control, Qt::Key_Shift}, WindowEnd::Return, true, true},
+        {{Qt::Key_Control, Qt::Key_Shift}, WindowEnd::Escape, true, false},
+        {{Qt::Key_Control, Qt::Key_Shift}, WindowEnd::CloseBox, true, false},
+        {{}, WindowEnd::OkButton, false, true},
+        {{Qt::Key_Control}, WindowEnd::OkButton, false, true},
+        {{Qt::Key_Shift}, WindowEnd::CancelButton, false, false},
+        {{Qt::Key_Control, Qt::Key_Alt}, WindowEnd::Return, false, true},
+    };
+    ColourTableType changed = SharedData.Colours.DefaultColours;
+    changed[1] = RGBColor{256, 512, 768};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << &c - cases);
+        SharedData.Colours.ColourTable = changed;
+        ChooseColoursHolding(c.keys, c.end);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(unclosed, 0);
+        EXPECT_EQ(FindWindow(win::Colours), nullptr);
+        EXPECT_EQ(SharedData.Colours.ColourTable[1],
+                  c.applied ? SharedData.Colours.DefaultColours[1] : changed[1]);
+        if (c.shown)
+            EXPECT_EQ(alerts, (std::vector{message}));
+        else
+            EXPECT_TRUE(alerts.empty());
+    }
 }
 
 }  // namespace
