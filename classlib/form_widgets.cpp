@@ -185,14 +185,13 @@ void FormWidget::showEvent(QShowEvent*) {
     layoutParts();
 }
 
-// A floating window without a close box is not minimized: a window manager that still offers
-// minimize for it takes the main window down with it, and without a task bar the program seems
-// gone. It comes back at once, and the main window with it.
+// A dialog, or a floating window without a close box, is not minimized: a window manager that
+// still offers minimize for it takes the main window down with it, and without a task bar the
+// program seems gone. It comes back at once, and the main window with it.
 void FormWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !form_ || !form_->floating() ||
-        form_->closeBox() || !isMinimized())
-        return;
+    if (event->type() != QEvent::WindowStateChange || !form_ || !isMinimized()) return;
+    if (!form_->dialog() && !(form_->floating() && !form_->closeBox())) return;
     QTimer::singleShot(0, this, [this] {
         if (!isMinimized()) return;
         if (QWidget* main = parentWidget(); main && main->isMinimized()) main->showNormal();
