@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <span>
 
+#include "classlib/application.h"
 #include "classlib/graphic_controls.h"
 
 namespace tvl {
@@ -212,6 +213,12 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    // The main window has no OK-kind or default button: there Enter presses the button that
+    // has the focus, as Space does.
+    if (enter && form_ == TApplication::instance().mainForm()) {
+        if (TButton* button = focusedButton()) button->click();
+        return;
+    }
     // Enter: an OK-kind button first, else the default button.
     static constexpr ButtonKind kEnter[] = {ButtonKind::OK, ButtonKind::Default};
     static constexpr ButtonKind kEscape[] = {ButtonKind::Cancel};
@@ -226,6 +233,16 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
         }
     }
     if (escape && form_->inModalRun() && form_->closeBox()) form_->setModalResult(mrCancel);
+}
+
+TButton* FormWidget::focusedButton() const {
+    QWidget* focused = focusWidget();
+    for (int i = 0; focused && i < form_->componentCount(); ++i) {
+        auto* button = qobject_cast<TButton*>(form_->component(i));
+        if (button && button->widget() == focused && button->showing() && button->enabled())
+            return button;
+    }
+    return nullptr;
 }
 
 // ---- panel ----
