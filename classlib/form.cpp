@@ -149,7 +149,7 @@ void TForm::keepFrame() {
 void TForm::setOuterSize(int width, int height) {
     if (!widget_) return;
     const QSize frame = widget_->frameGeometry().size() - widget_->geometry().size();
-    widget_->resize(std::max(0, width - frame.width()), std::max(0, height - frame.height()));
+    resizeWidget(QSize(std::max(0, width - frame.width()), std::max(0, height - frame.height())));
 }
 
 int TForm::clientWidth() const {
@@ -161,12 +161,26 @@ int TForm::clientHeight() const {
 
 void TForm::setClientSize(int width, int height) {
     if (!widget_) return;
-    widget_->resize(width, height + widget_->menuBarHeight());
+    resizeWidget(QSize(width, height + widget_->menuBarHeight()));
     widget_->layoutParts();
 }
 
 void TForm::setMinimumClientSize(int width, int height) {
     if (widget_) widget_->setMinimumSize(width, height + widget_->menuBarHeight());
+}
+
+// A window with a fixed layout keeps its size: window managers offer no maximize for a window
+// that cannot be resized, which would otherwise leave its layout in a corner of the screen.
+void TForm::fixSize() {
+    sizeFixed_ = true;
+    widget_->setFixedSize(widget_->size());
+}
+
+void TForm::resizeWidget(QSize size) {
+    if (sizeFixed_)
+        widget_->setFixedSize(size);
+    else
+        widget_->resize(size);
 }
 
 QPoint TForm::clientToGlobal(QPoint client) const {
@@ -223,9 +237,9 @@ void TForm::setFloating(bool on) {
     const bool noButtons = on && !closeBox_;
     if (noButtons) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     widget_->setParent(parent, flags);
-    // Its size is fixed as well (floating windows keep their design size): window managers
-    // that ignore the button hints still offer no maximize for a window that cannot be resized.
-    if (noButtons) widget_->setFixedSize(widget_->size());
+    // Its size is fixed as well: window managers that ignore the button hints still offer no
+    // maximize for a window that cannot be resized.
+    if (noButtons) fixSize();
     widget_->move(position);
     if (wasVisible) widget_->show();
 }
@@ -236,7 +250,13 @@ void TForm::makeDialog() {
     dialog_ = true;
     const bool wasVisible = widget_->isVisible();
     const QPoint position = widget_->pos();
-    widget_->setParent(main->formWidget(), Qt::Dialog);
+    // A title bar without minimize and maximize, with the close button only where the window
+    // has a close box; where the window manager offers them anyway, the fixed size takes
+    // maximize away and the form widget brings a minimized dialog back.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox_) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    widget_->setParent(main->formWidget(), flags);
+    fixSize();
     widget_->move(position);
     if (wasVisible) widget_->show();
 }

@@ -75,7 +75,7 @@ class TForm : public QObject {
     bool floating() const { return floating_; }
     // A dialog of the main window: the window manager keeps it above the main window and
     // gives it no task-bar entry of its own; until the program places it, it opens centred
-    // over the main window.
+    // over the main window. It keeps its size and offers neither minimize nor maximize.
     void makeDialog();
     bool dialog() const { return dialog_; }
     void setCloseBox(bool on) { closeBox_ = on; }
@@ -147,6 +147,8 @@ class TForm : public QObject {
     QRect frameRect() const;
     void moveFrameTo(QPoint corner);
     void keepFrame();
+    void fixSize();
+    void resizeWidget(QSize size);
 
     int tag_ = 0;
     std::vector<QPointer<TComponent>> components_;
@@ -158,6 +160,8 @@ class TForm : public QObject {
     QMargins keptFrame_;   // the frame's margins when the window last hid
     QPoint keptCorner_;    // where that frame stood, or was moved to while hidden
     bool closeBox_ = true;
+    // The user cannot resize the window; the program still can.
+    bool sizeFixed_ = false;
     bool inModalRun_ = false;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;

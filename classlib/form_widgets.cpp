@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <span>
 
+#include "classlib/application.h"
 #include "classlib/graphic_controls.h"
 
 namespace tvl {
@@ -185,14 +186,13 @@ void FormWidget::showEvent(QShowEvent*) {
     layoutParts();
 }
 
-// A floating window without a close box is not minimized: a window manager that still offers
-// minimize for it takes the main window down with it, and without a task bar the program seems
-// gone. It comes back at once, and the main window with it.
+// A dialog, or a floating window without a close box, is not minimized: a window manager that
+// still offers minimize for it takes the main window down with it, and without a task bar the
+// program seems gone. It comes back at once, and the main window with it.
 void FormWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !form_ || !form_->floating() ||
-        form_->closeBox() || !isMinimized())
-        return;
+    if (event->type() != QEvent::WindowStateChange || !form_ || !isMinimized()) return;
+    if (!form_->dialog() && !(form_->floating() && !form_->closeBox())) return;
     QTimer::singleShot(0, this, [this] {
         if (!isMinimized()) return;
         if (QWidget* main = parentWidget(); main && main->isMinimized()) main->showNormal();
@@ -213,6 +213,12 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    // The main window has no OK-kind or default button: there Enter presses the button that
+    // has the focus, as Space does.
+    if (enter && form_ == TApplication::instance().mainForm()) {
+        if (TButton* button = focusedButton()) button->click();
+        return;
+    }
     // Enter: an OK-kind button first, else the default button.
     static constexpr ButtonKind kEnter[] = {ButtonKind::OK, ButtonKind::Default};
     static constexpr ButtonKind kEscape[] = {ButtonKind::Cancel};
@@ -227,6 +233,16 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
         }
     }
     if (escape && form_->inModalRun() && form_->closeBox()) form_->setModalResult(mrCancel);
+}
+
+TButton* FormWidget::focusedButton() const {
+    QWidget* focused = focusWidget();
+    for (int i = 0; focused && i < form_->componentCount(); ++i) {
+        auto* button = qobject_cast<TButton*>(form_->component(i));
+        if (button && button->widget() == focused && button->showing() && button->enabled())
+            return button;
+    }
+    return nullptr;
 }
 
 // ---- panel ----

@@ -65,6 +65,8 @@ class FormWidget : public QWidget {
     void changeEvent(QEvent*) override;
 
   private:
+    // The button of the form that has the window's focus, if it can be pressed.
+    TButton* focusedButton() const;
     QPointer<TForm> form_;
     ClientSurface* surface_;
     QMenuBar* menuBar_ = nullptr;

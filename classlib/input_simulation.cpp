@@ -13,6 +13,20 @@ namespace tvl {
 
 namespace {
 
+int QtKey(KeyCode key) {
+    switch (key) {
+        case KeyCode::Enter:
+            return Qt::Key_Return;
+        case KeyCode::Escape:
+            return Qt::Key_Escape;
+        case KeyCode::Tab:
+            return Qt::Key_Tab;
+        case KeyCode::Down:
+            return Qt::Key_Down;
+    }
+    return 0;
+}
+
 Qt::MouseButton QtButton(MouseButton button) {
     switch (button) {
         case MouseButton::Right:
@@ -66,7 +80,7 @@ void SendKey(TForm& form, KeyCode key) {
     if (!window) return;
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != window) target = window;
-    const int code = key == KeyCode::Enter ? Qt::Key_Return : Qt::Key_Escape;
+    const int code = QtKey(key);
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);

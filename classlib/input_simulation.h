@@ -8,7 +8,7 @@
 namespace tvl {
 
 enum class MouseAction { Press, Release, DoubleClick, Move };
-enum class KeyCode { Enter, Escape };
+enum class KeyCode { Enter, Escape, Tab, Down };
 
 // A mouse event at a point of the form's client area, delivered to the widget there.
 void SendMouse(TForm& form, MouseAction action, QPoint client,

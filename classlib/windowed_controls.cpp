@@ -149,6 +149,10 @@ void TMemo::scrollToTop() {
         memo->verticalScrollBar()->setValue(0);
 }
 
+void TMemo::setTabStop(bool on) {
+    if (widget()) widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void TMemo::appearanceChanged() {
     ApplyLook(*this, QPalette::Text);
 }

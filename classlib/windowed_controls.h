@@ -75,6 +75,9 @@ class TMemo : public TControl {
     void setText(const std::string& text);
     void setReadOnly(bool on);
     void scrollToTop();
+    // Off: Tab passes the memo by and its window does not open with the keys in it; a click
+    // still gives it the keys.
+    void setTabStop(bool on);
 
   protected:
     void appearanceChanged() override;

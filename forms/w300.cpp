@@ -28,6 +28,12 @@ void ClearSeparatorSelection(TComponent* sender) {
     if (selected >= 0 && list->items().at(selected).empty()) list->setItemIndex(-1);
 }
 
+// The window opens with the keys in the visible list: the texts above it take none from Tab.
+void LeaveTextsOutOfTab(TForm& window) {
+    for (int i = 0; i < window.componentCount(); ++i)
+        if (auto* memo = qobject_cast<TMemo*>(window.component(i))) memo->setTabStop(false);
+}
+
 void AcceptByDoubleClick(TComponent* sender) {
     ToolboxGlobals.ClickCount = 2;
     if (TForm* window = sender->owner()) window->setModalResult(mrDialog);
@@ -40,6 +46,7 @@ namespace w300 {
 void FormCreate(TForm* sender) {
     ShowEntries(*sender, 50, CalcPedigreeChoices);
     ShowEntries(*sender, 49, SimPedigreeChoices);
+    LeaveTextsOutOfTab(*sender);
 }
 
 void C2_ListClick(TComponent* sender) {

@@ -148,6 +148,25 @@ TEST_F(ChooserTest, LaterChooserClosesUpUnderItsText) {
     EXPECT_EQ(later.belowLowest, atStartup.belowLowest);
 }
 
+// The chooser opens with the keys in its visible list: Down moves the selection at once and
+// Return accepts it, at start-up and from Get pedigree... alike, in both modes.
+TEST_F(ChooserTest, ChooserTakesDownAndReturnAtOnce) {
+    for (bool calculation : {false, true}) {
+        SCOPED_TRACE(calculation ? "calculation" : "simulation");
+        TearDown();
+        SetUp();
+        Script({{240, PressOk()},
+                {205, calculation ? Press(950) : PressOk()},
+                {300, TypeKeys({KeyCode::Down, KeyCode::Enter})}});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(SharedData.App.ChooserChoice, 2);
+        EXPECT_EQ(SharedData.Pedigree.IndividualCount, StoredCount(2));
+        GetPedigree(TypeKeys({KeyCode::Down, KeyCode::Down, KeyCode::Enter}));
+        EXPECT_EQ(SharedData.App.ChooserChoice, 3);
+        EXPECT_EQ(SharedData.Pedigree.IndividualCount, StoredCount(3));
+    }
+}
+
 // A double-click at start-up must not turn a later Cancel into acceptance.
 TEST_F(ChooserTest, StartupDoubleClickDoesNotAcceptALaterCancel) {
     Script({{240, PressOk()}, {205, PressOk()}, {300, DoubleClickEntry(2)}});

@@ -16,6 +16,7 @@
 #include "classlib/application.h"
 #include "classlib/form.h"
 #include "classlib/graphic_controls.h"
+#include "classlib/input_simulation.h"
 #include "classlib/menu.h"
 #include "classlib/seams.h"
 #include "classlib/windowed_controls.h"
@@ -89,6 +90,17 @@ inline UserAction DoubleClickEntry(int k) {
         list->setItemIndex(k - 1);
         list->onDblClick(list);
         return 0;
+    };
+}
+// Shows the window as its modal run does and types the keys, each to the control that has
+// them; a key that presses a button ends the run.
+inline UserAction TypeKeys(std::vector<KeyCode> keys) {
+    return [keys](TForm& window) {
+        window.show();
+        window.activate();
+        QCoreApplication::processEvents();
+        for (KeyCode key : keys) SendKey(window, key);
+        return mrNone;
     };
 }
 // Looks at the window before acting.

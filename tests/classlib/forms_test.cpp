@@ -236,5 +236,49 @@ TEST_F(FormListTest, HiddenWindowShownBeforeIsMovedLikeAShownOne) {
     EXPECT_EQ(hidden->clientToGlobal(QPoint(0, 0)), shown->clientToGlobal(QPoint(0, 0)));
 }
 
+// ---- dialogs ----
+
+// A dialog's layout is fixed: the user can neither resize nor maximize it, nor minimize it
+// apart from its program; its close button is there only with a close box. The program still
+// sizes it.
+TEST_F(FormListTest, DialogKeepsItsSizeAndOffersOnlyItsCloseBox) {
+    new TForm(753);
+    for (bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox);
+        auto* dialog = new TForm(300);
+        dialog->setCloseBox(closeBox);
+        dialog->setClientSize(300, 200);
+        dialog->makeDialog();
+        QWidget* widget = dialog->formWidget();
+        const Qt::WindowFlags flags = widget->windowFlags();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), closeBox);
+        EXPECT_EQ(widget->minimumSize(), QSize(300, 200));
+        EXPECT_EQ(widget->maximumSize(), QSize(300, 200));
+        dialog->setClientSize(320, 180);
+        EXPECT_EQ(widget->size(), QSize(320, 180));
+        dialog->setOuterSize(340, 160);
+        EXPECT_EQ(widget->size(), QSize(340, 160));
+        EXPECT_EQ(widget->maximumSize(), QSize(340, 160));
+    }
+}
+
+TEST_F(FormListTest, MinimizedDialogComesBackWithTheMainWindow) {
+    auto* main = new TForm(753);
+    main->show();
+    auto* dialog = new TForm(225);
+    dialog->makeDialog();
+    dialog->show();
+    // A window manager takes the main window down with its dialog.
+    main->formWidget()->showMinimized();
+    dialog->formWidget()->showMinimized();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog->formWidget()->isMinimized());
+    EXPECT_FALSE(main->formWidget()->isMinimized());
+    EXPECT_TRUE(dialog->visible());
+}
+
 }  // namespace
 }  // namespace tvl

@@ -1,10 +1,13 @@
-// Every window definition: first component non-addressable, texts fit, no unplanned overlaps.
+// Every window definition: Tag 0 first, texts fit, no unplanned overlaps, modal windows fixed.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 
 #include "classlib/application.h"
 #include "classlib/fonts.h"
+#include "classlib/form_widgets.h"
 #include "forms/window_registry.h"
 #include "toolbox/window_factory.h"
 
@@ -114,6 +117,32 @@ TEST_F(DefinitionsTest, ControlsLieInsideTheirWindow) {
                 << window.id << " " << control.tag;
         }
     }
+}
+
+// A modal window opens as a dialog of the main window at its design size, which the user
+// cannot change (nor maximize into a corner of the screen); it offers a close button only
+// where it has a close box.
+TEST_F(DefinitionsTest, ModalWindowsKeepTheirDesignSize) {
+    CreateMainWindow();
+    for (const auto& entry : WindowCatalogue()) {
+        if (entry.run != WindowRun::Modal) continue;
+        SCOPED_TRACE(entry.id);
+        const WindowDefinition definition = (*FindWindowDefinition(entry.id))();
+        TForm* window = CreateFace(entry.id);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->dialog());
+        EXPECT_EQ(QSize(window->clientWidth(), window->clientHeight()),
+                  QSize(definition.clientWidth, definition.clientHeight));
+        const QWidget* widget = window->formWidget();
+        EXPECT_EQ(widget->minimumSize(), widget->size());
+        EXPECT_EQ(widget->maximumSize(), widget->size());
+        const Qt::WindowFlags flags = widget->windowFlags();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), definition.closeBox);
+    }
+    for (TForm* form : TApplication::instance().forms()) TApplication::instance().releaseForm(form);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

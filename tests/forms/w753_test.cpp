@@ -1,6 +1,7 @@
 // Window 753: its components, anchors, menu bar and the command words of its clicks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <iterator>
@@ -223,6 +224,23 @@ TEST_F(MainWindowTest, ControlClicksGiveTheirTagAndTheWindow) {
     SendClick(*main, QPoint(30, 110));
     SendClick(*main, QPoint(30, 110), MouseButton::Right);  // the right button sends nothing
     EXPECT_EQ(commands, (std::vector<Words>{{900, 753, 0}, {910, 753, 0}, {322, 753, 0}}));
+}
+
+// Tab brings the keys to a command button; Return then sends its command, and only its own.
+TEST_F(MainWindowTest, ReturnOnTheFocusedButtonSendsItsCommand) {
+    main->show();
+    main->activate();
+    QCoreApplication::processEvents();
+    for (int tag : {900, 910, 920, 930}) {
+        SCOPED_TRACE(tag);
+        QWidget* button = Item(tag)->widget();
+        for (int tabs = 0; tabs < 8 && QApplication::focusWidget() != button; ++tabs)
+            SendKey(*main, KeyCode::Tab);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        commands.clear();
+        SendKey(*main, KeyCode::Enter);
+        EXPECT_EQ(commands, (std::vector<Words>{{tag, 753, 0}}));
+    }
 }
 
 TEST_F(MainWindowTest, PressesSetAndReleasesClearTheButtonDownFlag) {
