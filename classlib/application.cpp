@@ -54,6 +54,12 @@ class InputFilter : public QObject {
                     keysDown.erase(key->key());
                 return inputBlocks > 0 || commandBlocks > 0;
             }
+            case QEvent::ApplicationStateChange:
+                // Keys let go while another program has the keys are never seen released.
+                if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
+                    Qt::ApplicationActive)
+                    keysDown.clear();
+                return false;
             case QEvent::Shortcut:
             case QEvent::ShortcutOverride:
             case QEvent::Wheel:

@@ -108,6 +108,12 @@ TEST_F(TimeInputTest, GetKeysMarksTheKeysHeldDownByTheirCodes) {
     GetKeys(KeyMap);
     EXPECT_EQ(KeyMap[0x41], 0);
     EXPECT_EQ(KeyMap[0x10], 0);
+    // A key let go while another program has the keys does not stay down.
+    QCoreApplication::sendEvent(window->clientWidget(), &pressShift);
+    QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &away);
+    GetKeys(KeyMap);
+    EXPECT_EQ(KeyMap[0x10], 0);
 }
 
 TEST_F(TimeInputTest, GetColorGivesChannelsTimes256OrLeavesTheColourWhenCancelled) {
