@@ -149,18 +149,6 @@ class CalculationStudyTest : public StudyTest {
         Type(2, "2");
         Click(kCoefficientWindow, 674);
     }
-    // The pedigree drawn four individuals a row, analysed for calculation.
-    void UseGridPedigree(const PedigreeData& pedigree) {
-        SharedData.Pedigree = pedigree;
-        PedigreeData& ped = SharedData.Pedigree;
-        for (int i = 1; i <= ped.IndividualCount; ++i) {
-            const int row = (i - 1) / 4, column = (i - 1) % 4;
-            ped.IndividualBox[i] =
-                Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column, 47 + 70 * row};
-        }
-        AnalysePedigree();
-        RedrawIndividualSymbols();
-    }
     // The inbreeding of the cousins' child: chosen, both pathways traced, on to the coefficients.
     void TraceTheChildAndGoOn() {
         ClickIndividual(7);

@@ -91,15 +91,7 @@ TEST_F(StudyTest, PairWithThousandsOfPathwaysIsRefusedWithoutFindingThemAll) {
     ASSERT_GT(full.Tables().cnumpaths, 1000);
 
     Load(1);
-    SharedData.Pedigree = testing::DensePedigree();
-    PedigreeData& ped = SharedData.Pedigree;
-    for (int i = 1; i <= ped.IndividualCount; ++i) {
-        const int row = (i - 1) / 4, column = (i - 1) % 4;
-        ped.IndividualBox[i] =
-            Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column, 47 + 70 * row};
-    }
-    AnalysePedigree();
-    RedrawIndividualSymbols();
+    UseGridPedigree(testing::DensePedigree());
     StartSharing();
     AnswerModals({990});  // "Continue" in the coancestry question
     ChoosePair(30, 31);

@@ -35,6 +35,19 @@ class StudyTest : public FrameTest {
         DrawDescentLines();
     }
 
+    // The pedigree drawn four individuals a row, analysed for calculation.
+    void UseGridPedigree(const PedigreeData& pedigree) {
+        SharedData.Pedigree = pedigree;
+        PedigreeData& ped = SharedData.Pedigree;
+        for (int i = 1; i <= ped.IndividualCount; ++i) {
+            const int row = (i - 1) / 4, column = (i - 1) % 4;
+            ped.IndividualBox[i] =
+                Rect{40 + 110 * column, 15 + 70 * row, 72 + 110 * column, 47 + 70 * row};
+        }
+        AnalysePedigree();
+        RedrawIndividualSymbols();
+    }
+
     void ClickSymbol(int i) { Command(320 + i, 753); }
     void StartSharing() { Command(910, 753); }
     void StartInbreeding() { Command(920, 753); }
