@@ -51,10 +51,11 @@ void EnableCommandMenus() {
 
 // ---- questions ----
 
-void ConfirmByText(std::int32_t group, std::int32_t index) {
+void ConfirmByText(std::int32_t group, std::int32_t index, const std::function<void()>& place) {
     SharedData.App.ProceedFlag = 1;
     ToolboxCall(tbOpenWindow, -win::Question, 0);
     SetItemIndString(group, index, win::Question, 40);
+    if (place) place();
     ToolboxCall(tbModalDialog, win::Question);
     if (ToolboxGlobals.ItemHit == 990) SharedData.App.ProceedFlag = 0;
     ToolboxCall(tbDisposeWindow, win::Question);

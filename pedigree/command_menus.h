@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace tvl {
 
@@ -14,7 +15,9 @@ void EnableCommandMenus();
 
 // ---- questions ----
 
-// Asks the string-list text in window 223; ProceedFlag := 1 for OK, 0 for Cancel.
-void ConfirmByText(std::int32_t group, std::int32_t index);
+// Asks the string-list text in window 223; ProceedFlag := 1 for OK, 0 for Cancel. place, when
+// given, may move the window before it shows; otherwise it is centred over the main window.
+void ConfirmByText(std::int32_t group, std::int32_t index,
+                   const std::function<void()>& place = nullptr);
 
 }  // namespace tvl

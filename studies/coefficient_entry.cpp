@@ -3,11 +3,13 @@
 #include "studies/coefficient_entry.h"
 
 #include <string>
+#include <vector>
 
 #include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
+#include "studies/floating_windows.h"
 #include "studies/study_state.h"
 #include "studies/tracing_view.h"
 #include "toolbox/item_helpers.h"
@@ -75,17 +77,29 @@ void EnableRunningStudyItem() {
         EnableCommandMenus();
 }
 
-// Centred at the foot of the screen, below the pedigree that the student counts on. The window
-// system's frame is not known before the window is first shown, so room is left for its title.
-void PlaceAtTheFoot() {
-    constexpr std::int32_t kTitleRoom = 32;
+// A new window goes centred at the foot of the screen, below the pedigree that the student
+// counts on; one kept from an earlier choice stays where it is. Where that covers an individual
+// under study, as on a pedigree drawn low, it takes the nearest place that does not, clear of
+// the path list too where it can be. The window system's frame is not known before the window
+// is first shown, so room is left for it.
+void PlaceCoefficientWindow(bool isNew) {
+    std::vector<Rect> pathList;
+    if (Study().PathListOpen == 1 && FindWindow(win::PathList)) {
+        ToolboxCall(tbGetWindowInfo, win::PathList);
+        pathList.push_back(ToolboxGlobals.ItemRect);
+    }
     ToolboxCall(tbGetWindowInfo, win::Coefficient);
-    const Rect r = ToolboxGlobals.ItemRect;
+    const Rect bounds = ToolboxGlobals.ItemRect;
+    const Point kept{bounds.left, bounds.top};
+    if (!isNew && FreePlaceForStudy(kept, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                    pathList) == kept)
+        return;
+    const Rect r = WithFrameRoom(bounds);
     const std::int32_t width = r.right - r.left, height = r.bottom - r.top;
-    const Point corner =
-        KeepOnScreen({(ToolboxProgram.UsableWidth - width) / 2,
-                      ToolboxProgram.UsableHeight - height - kTitleRoom},
-                     width, height, {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
+    const Point wanted = isNew ? Point{(ToolboxProgram.UsableWidth - width) / 2,
+                                       ToolboxProgram.UsableHeight - height}
+                               : kept;
+    const Point corner = FreePlaceForStudy(wanted, width, height, pathList);
     ToolboxCall(tbMoveWindow, win::Coefficient, 0, corner.v, corner.h);
 }
 
@@ -219,11 +233,12 @@ CoefficientKind StudiedCoefficient() {
 void OpenCoefficientEntry() {
     StudyState& study = Study();
     RedrawTracingView();
-    if (study.TermWindowOpen == 0 || !FindWindow(win::Coefficient)) {
+    const bool isNew = study.TermWindowOpen == 0 || !FindWindow(win::Coefficient);
+    if (isNew) {
         ToolboxCall(tbOpenWindow, -win::Coefficient, 2);
-        PlaceAtTheFoot();
         study.TermWindowOpen = 1;
     }
+    PlaceCoefficientWindow(isNew);
     // A new choice is unanswered, whatever earlier choices of the study were.
     study.TermsAnswered = 0;
     ResetEntries();

@@ -1,11 +1,13 @@
-// Where the study bar and the answer window go on the screen, clear of the studied individuals.
+// Where the windows of a study go on the screen, clear of the studied individuals.
 #include "studies/floating_windows.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "pedigree/pedigree_editor.h"
 #include "state/shared_data.h"
+#include "studies/study_state.h"
 #include "studies/tour.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
@@ -17,8 +19,10 @@ namespace tvl {
 
 namespace {
 
+// The usable screen below the main window's menu bar, which the windows of a study leave free.
 UsableScreen Screen() {
-    return {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight};
+    return {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight,
+            ClientOriginOnScreen(ToolboxProgram.MainWindowId).v};
 }
 
 // The box of individual i, when i names one of the pedigree.
@@ -33,8 +37,39 @@ bool Meets(const Rect& r, std::int32_t individual) {
     return BoxOf(individual, box) && SectRect(r, box, common);
 }
 
+// The areas on the screen that the individuals named (0 names none) take up with the markers
+// that frame them: their boxes with 5 pixels around, and the letters beside them while these
+// are shown.
+std::vector<Rect> AreasOf(std::initializer_list<std::int32_t> individuals) {
+    constexpr std::int32_t kMarkerRoom = 5;
+    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
+    std::vector<Rect> areas;
+    for (std::int32_t i : individuals) {
+        Rect box;
+        if (!BoxOf(i, box)) continue;
+        box.right = std::max(box.right, ShownLetterRight(i));
+        OffsetRect(box, origin.h, origin.v);
+        InsetRect(box, -kMarkerRoom, -kMarkerRoom);
+        areas.push_back(box);
+    }
+    return areas;
+}
+
+std::vector<Rect> StudiedAreas() {
+    const StudyState& study = SharedData.Study;
+    if (study.SharingStage > 0) return AreasOf({study.PairFirst, study.PairSecond});
+    return AreasOf({study.InbreedingIndividual});
+}
+
 void MoveWindowTo(std::int32_t window, Point corner) {
     ToolboxCall(tbMoveWindow, window, 0, corner.v, corner.h);
+}
+
+std::int32_t Width(const Rect& r) {
+    return r.right - r.left;
+}
+std::int32_t Height(const Rect& r) {
+    return r.bottom - r.top;
 }
 
 // The answer window is opened afresh for every question and placed before it shows, so its
@@ -86,49 +121,65 @@ void PlaceAnswerWindow() {
         Rect common;
         return overlaps(R) || (touring && SectRect(R, tourBar, common));
     };
+    const auto at = [&bounds](Point corner) {
+        // with the margin below that the search keeps
+        return Rect{corner.h, corner.v, corner.h + Width(bounds), corner.v + Height(bounds) + 10};
+    };
     Point place = AnswerWindowPlace(bounds, taken, Screen());
-    const int h = bounds.bottom - bounds.top + 10;  // with the margin below that the search keeps
-    if (taken(Rect{place.h, place.v, place.h + bounds.right - bounds.left, place.v + h}))
-        place = AnswerWindowPlace(bounds, overlaps, Screen());
+    if (taken(at(place))) place = AnswerWindowPlace(bounds, overlaps, Screen());
+    // Where the screen below the menu bar has no room beside the pair, the menu bar makes way;
+    // where the whole screen has none, the window stays below the menu bar.
+    if (overlaps(at(place))) {
+        UsableScreen withMenuBar = Screen();
+        withMenuBar.top = 0;
+        const Point over = AnswerWindowPlace(bounds, overlaps, withMenuBar);
+        if (!overlaps(at(over))) place = over;
+    }
     MoveWindowTo(win::Answer, place);
     PlaceTourBar();
 }
 
-// Below the individual, else above it, where that leaves its box and the command buttons free;
-// else the first of those that leaves the box free; else the free place nearest the screen's
-// middle.
+// Below the individual, else above it, where that leaves it and the command buttons free; else
+// the free place nearest to the one below it, clear of the buttons where it can be.
 void PlaceAnswerWindowNear(std::int32_t individual) {
     constexpr int kGap = 50;
     Rect box;
     if (!BoxOf(individual, box)) return;
     const Rect bounds = AnswerWindowBounds();
-    const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+    const int w = Width(bounds), h = Height(bounds);
     const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
     OffsetRect(box, origin.h, origin.v);
-    const std::vector<Rect> buttons = ShownCommandButtons();
-    const auto inClient = [&](Point corner) {
-        return Rect{corner.h - origin.h, corner.v - origin.v, corner.h - origin.h + w,
-                    corner.v - origin.v + h};
-    };
-    const auto meetsButton = [&](const Rect& R) {
-        Rect common;
-        return std::any_of(buttons.begin(), buttons.end(),
-                           [&](const Rect& b) { return SectRect(R, b, common); });
-    };
+    const std::vector<Rect> studied = AreasOf({individual});
+    std::vector<Rect> buttons = ShownCommandButtons();
+    for (Rect& button : buttons) OffsetRect(button, origin.h, origin.v);
+    std::vector<Rect> taken = studied;
+    taken.insert(taken.end(), buttons.begin(), buttons.end());
     const auto places = PlacesNearBox(box, w, h, kGap, Screen());
-    for (bool keepButtonsFree : {true, false}) {
-        for (const Point& corner : places) {
-            const Rect R = inClient(corner);
-            if (Meets(R, individual) || (keepButtonsFree && meetsButton(R))) continue;
-            MoveWindowTo(win::Answer, corner);
-            return;
-        }
+    for (const Point& corner : places) {
+        const Rect R{corner.h, corner.v, corner.h + w, corner.v + h};
+        Rect common;
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](const Rect& area) { return SectRect(R, area, common); }))
+            continue;
+        MoveWindowTo(win::Answer, corner);
+        return;
     }
-    MoveWindowTo(win::Answer, AnswerWindowPlace(bounds, [&](const Rect& R) {
-                     Rect r = R;
-                     OffsetRect(r, -origin.h, -origin.v);
-                     return Meets(r, individual);
-                 }, Screen()));
+    MoveWindowTo(win::Answer, StudyWindowCorner(places[0], w, h, studied, buttons, Screen()));
+}
+
+Point FreePlaceForStudy(Point wanted, int width, int height, const std::vector<Rect>& ratherAvoid) {
+    return StudyWindowCorner(wanted, width, height, StudiedAreas(), ratherAvoid, Screen());
+}
+
+void PlaceQuestionClearOf(std::int32_t window, std::int32_t first, std::int32_t second) {
+    ToolboxCall(tbGetWindowInfo, ToolboxProgram.MainWindowId);
+    const Rect main = ToolboxGlobals.ItemRect;
+    ToolboxCall(tbGetWindowInfo, window);
+    const Rect bounds = WithFrameRoom(ToolboxGlobals.ItemRect);
+    const int w = Width(bounds), h = Height(bounds);
+    const Point centred{main.left + (Width(main) - w) / 2, main.top + (Height(main) - h) / 2};
+    const Point place = StudyWindowCorner(centred, w, h, AreasOf({first, second}), {}, Screen());
+    MoveWindowTo(window, place);
 }
 
 bool OverlapsStudiedIndividuals(const Rect& R) {

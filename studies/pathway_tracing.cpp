@@ -6,6 +6,7 @@
 #include "pedigree/pedigree_drawing.h"
 #include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
+#include "studies/floating_windows.h"
 #include "studies/path_list.h"
 #include "studies/study_state.h"
 #include "studies/trace_checks.h"
@@ -82,7 +83,9 @@ void TestPairPathways() {
         return;
     }
     if (count > kPathwaysToConfirm) {
-        ConfirmByText(312, 40);
+        ConfirmByText(312, 40, [&study] {
+            PlaceQuestionClearOf(win::Question, study.PairFirst, study.PairSecond);
+        });
         RedrawTracingView();
         if (SharedData.App.ProceedFlag == 0) {
             RestartPairChoice();
@@ -118,7 +121,7 @@ void ChooseSecondOfPair(std::int32_t q) {
     PlaceStudyMarker(kSecondMarker, q);
     DrawPedigreeThumbnail();
     if (EitherInbred(study.PairFirst, q) && study.UseCoancestry == 0) {
-        if (!AskCoancestryQuestion(337)) {
+        if (!AskCoancestryQuestion(337, study.PairFirst, q)) {
             HideMainItem(kSecondMarker);
             DrawPedigreeThumbnail();
             RestartPairChoice();
@@ -165,7 +168,7 @@ void ChooseInbredIndividual(std::int32_t x) {
         return;
     }
     if (count > kPathwaysToConfirm) {
-        ConfirmByText(312, 16);
+        ConfirmByText(312, 16, [x] { PlaceQuestionClearOf(win::Question, x, 0); });
         RedrawTracingView();
         if (SharedData.App.ProceedFlag == 0) return;
     }

@@ -95,14 +95,6 @@ bool SomeoneInbred() {
     return false;
 }
 
-// The right edge of the letter beside individual i while it is shown (a calculation study),
-// else 0: a marker takes the letter in, so that its frame does not cross it.
-std::int32_t ShownLetterRight(std::int32_t i) {
-    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, LetterItemBase + Ped().ReadingRank[i]);
-    if (ToolboxGlobals.ItemIndex == 0 || !ToolboxGlobals.ItemVisible) return 0;
-    return ToolboxGlobals.ItemRect.right + 1;
-}
-
 // ---- starting ----
 
 void StartSharingStudy() {
@@ -243,7 +235,7 @@ bool TourAcceptsPair(std::int32_t p, std::int32_t q) {
         RestartFirstChoice();
         return false;
     }
-    if (EitherInbred(p, q) && !AskCoancestryQuestion(335)) {
+    if (EitherInbred(p, q) && !AskCoancestryQuestion(335, p, q)) {
         DropSecondChoice();
         return false;
     }
@@ -267,7 +259,7 @@ void SimulationSecondIndividual(std::int32_t q) {
     study.PairSecond = 0;
     if (study.TourRelationship > 0 && !TourAcceptsPair(p, q)) return;
     if (EitherInbred(p, q) && study.UseCoancestry == 0) {
-        if (!AskCoancestryQuestion(337)) {
+        if (!AskCoancestryQuestion(337, p, q)) {
             DropSecondChoice();
             study.IntroShownCount += 1;
             return;
@@ -463,10 +455,18 @@ void ShowStudyPrompt(std::int32_t group, std::int32_t index) {
     SetItemIndString(group, index, win::StudyBar, 50);
 }
 
+std::int32_t ShownLetterRight(std::int32_t i) {
+    ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0,
+                LetterItemBase + Ped().ReadingRank[i]);
+    if (ToolboxGlobals.ItemIndex == 0 || !ToolboxGlobals.ItemVisible) return 0;
+    return ToolboxGlobals.ItemRect.right + 1;
+}
+
 void PlaceStudyMarker(std::int32_t marker, std::int32_t i) {
     if (!IsMarker(marker) || i < 1 || i > Ped().IndividualCount) return;
     Study().MarkedIndividual[marker] = i;
     const Rect& box = Ped().IndividualBox[i];
+    // The marker takes the letter in, so that its frame does not cross it.
     const std::int32_t right = std::max(box.right, ShownLetterRight(i));
     ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, marker);
     const std::int32_t index = ToolboxGlobals.ItemIndex;
@@ -482,11 +482,12 @@ std::int32_t ClickedIndividual() {
     return i >= 1 && i <= Ped().IndividualCount ? i : 0;
 }
 
-bool AskCoancestryQuestion(std::int32_t textId) {
+bool AskCoancestryQuestion(std::int32_t textId, std::int32_t p, std::int32_t q) {
     ToolboxCall(tbOpenWindow, -win::CoancestryQuestion, 0);
     SetItemText(win::CoancestryQuestion, 40, textId);
     SetItemIndString(201, 22, win::CoancestryQuestion, 990);
     SetItemIndString(201, 23, win::CoancestryQuestion, 1000);
+    PlaceQuestionClearOf(win::CoancestryQuestion, p, q);
     ToolboxCall(tbModalDialog, win::CoancestryQuestion);
     const bool goOn = ToolboxGlobals.ItemHit == 990;
     ToolboxCall(tbDisposeWindow, win::CoancestryQuestion);

@@ -35,13 +35,17 @@ bool SharingIntroductionDue();
 
 // The study bar's prompt := string-list item index of group.
 void ShowStudyPrompt(std::int32_t group, std::int32_t index);
+// The right edge of the letter beside individual i while it is shown (a calculation study),
+// else 0.
+std::int32_t ShownLetterRight(std::int32_t i);
 // Frames individual i with marker 777, 778 or 779 and shows it.
 void PlaceStudyMarker(std::int32_t marker, std::int32_t i);
 // The individual that the clicked symbol or marker (ItemHit) stands for; 0 when none. A
 // marker stands for the individual it was last placed around.
 std::int32_t ClickedIndividual();
-// Window 335 with the TEXT: true for "Continue", false for "Go back".
-bool AskCoancestryQuestion(std::int32_t textId);
+// Window 335 with the TEXT about the pair p, q, which it leaves in sight: true for "Continue",
+// false for "Go back".
+bool AskCoancestryQuestion(std::int32_t textId, std::int32_t p, std::int32_t q);
 // Whether i or j is inbred (has a closed pathway).
 bool EitherInbred(std::int32_t i, std::int32_t j);
 

@@ -1,4 +1,4 @@
-// Where the study bar and the answer window go: rectangle arithmetic on plain values.
+// Where the windows of a study go: rectangle arithmetic on plain values.
 #include "toolbox/window_placement.h"
 
 #include <algorithm>
@@ -25,6 +25,26 @@ bool MeetsAnyBox(const Rect& area, const std::vector<Rect>& boxes) {
 
 Rect SizedAt(int left, int top, int width, int height) {
     return Rect{left, top, left + width, top + height};
+}
+
+bool MeetsAny(const Rect& r, const std::vector<Rect>& areas) {
+    Rect common;
+    for (const Rect& area : areas)
+        if (SectRect(r, area, common)) return true;
+    return false;
+}
+
+constexpr int kStep = 10;
+constexpr int kEdge = 5;
+
+// The places tried along one axis: every step from start, and both ends.
+std::vector<int> Positions(int start, int size, int first, int screenSize) {
+    std::vector<int> positions;
+    for (int p = start % kStep; p + size <= screenSize; p += kStep)
+        if (p >= first) positions.push_back(p);
+    positions.push_back(first);
+    positions.push_back(screenSize - size);
+    return positions;
 }
 
 }  // namespace
@@ -88,7 +108,7 @@ Point AnswerWindowPlace(const Rect& bounds, const std::function<bool(const Rect&
                                      {cx - 10 * i, cy - 10 * k},
                                      {cx - 10 * i, cy + 10 * k}};
             for (const Point& corner : corners) {
-                if (overlaps(SizedAt(corner.h, corner.v, w, h))) continue;
+                if (corner.v < screen.top || overlaps(SizedAt(corner.h, corner.v, w, h))) continue;
                 place = corner;
                 found = true;
                 break;
@@ -100,8 +120,43 @@ Point AnswerWindowPlace(const Rect& bounds, const std::function<bool(const Rect&
 
 Point KeepOnScreen(Point corner, int width, int height, UsableScreen screen) {
     corner.h = std::max(std::min(corner.h, screen.width - width), 5);
-    corner.v = std::max(std::min(corner.v, screen.height - height), 5);
+    corner.v = std::max(std::min(corner.v, screen.height - height), std::max(screen.top, 5));
     return corner;
+}
+
+std::optional<Point> NearestFreeCorner(Point wanted, int width, int height,
+                                       const std::vector<Rect>& areas, UsableScreen screen) {
+    const Point start = KeepOnScreen(wanted, width, height, screen);
+    if (!MeetsAny(SizedAt(start.h, start.v, width, height), areas)) return start;
+    const int top = std::max(kEdge, screen.top);
+    std::optional<Point> best;
+    long bestDistance = 0;
+    for (int left : Positions(start.h, width, kEdge, screen.width)) {
+        for (int v : Positions(start.v, height, top, screen.height)) {
+            if (left < kEdge || v < top || MeetsAny(SizedAt(left, v, width, height), areas))
+                continue;
+            const long dh = left - start.h, dv = v - start.v;
+            const long distance = dh * dh + dv * dv;
+            if (!best || distance < bestDistance) {
+                bestDistance = distance;
+                best = Point{left, v};
+            }
+        }
+    }
+    return best;
+}
+
+Point StudyWindowCorner(Point wanted, int width, int height, const std::vector<Rect>& studied,
+                        const std::vector<Rect>& ratherAvoid, UsableScreen screen) {
+    std::vector<Rect> all = studied;
+    all.insert(all.end(), ratherAvoid.begin(), ratherAvoid.end());
+    UsableScreen withMenuBar = screen;
+    withMenuBar.top = 0;
+    if (auto corner = NearestFreeCorner(wanted, width, height, all, screen)) return *corner;
+    if (auto corner = NearestFreeCorner(wanted, width, height, studied, screen)) return *corner;
+    if (auto corner = NearestFreeCorner(wanted, width, height, studied, withMenuBar))
+        return *corner;
+    return KeepOnScreen(wanted, width, height, screen);
 }
 
 }  // namespace tvl

@@ -18,6 +18,7 @@
 #include "study_fixture.h"
 #include "tests/studies/calculation_fixture.h"
 #include "tests/studies/pedigree_fixture.h"
+#include "tests/studies/study_window_checks.h"
 #include "toolbox/drawing.h"
 #include "toolbox/toolbox_ops.h"
 
@@ -822,6 +823,133 @@ TEST_F(CalculationStudyTest, PathListStandsRightOfTheLettersAndOnTheScreen) {
         }
         Click(753, 910);
     }
+}
+
+// ---- windows over the individuals of a study ----
+
+class StudyWindowPlaceTest : public CalculationStudyTest {
+  protected:
+    void SetUp() override {
+        CalculationStudyTest::SetUp();
+        ToolboxCall(tbShowWindow, 753);
+        ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+        const auto scripted = TestSeams().modalResponder;
+        TestSeams().modalResponder = [this, scripted](TForm& form) {
+            asked.push_back({form.tag(), FrameWithRoom(form)});
+            return scripted(form);
+        };
+    }
+
+    // Stored pedigree k set up as the chooser does it. Drawn low, as a student may draw it in
+    // the editor, its generations stand closer together and its lowest symbols just above the
+    // command buttons.
+    void SetUpStored(int k, bool low) {
+        SharedData.App.ChooserChoice = k;
+        SharedData.App.ProceedFlag = 1;
+        SetUpPedigree(false);
+        asked.clear();
+        if (!low) return;
+        PedigreeData& ped = SharedData.Pedigree;
+        int lowest = 0;
+        for (int i = 1; i <= ped.IndividualCount; ++i)
+            lowest = std::max(lowest, ped.IndividualBox[i].bottom);
+        const int bottom = Item(910)->top() - 10;
+        for (int i = 1; i <= ped.IndividualCount; ++i) {
+            Rect& box = ped.IndividualBox[i];
+            OffsetRect(box, 0, bottom - (lowest - box.bottom) * 2 / 3 - box.bottom);
+        }
+        RedrawIndividualSymbols();
+        DrawDescentLines();
+    }
+
+    // Traces every pathway of the choice as the finder gives it, then "Done" and "Next".
+    void TraceAllAndGoOn() {
+        const PathwayTables& t = SharedData.Pathways;
+        for (int n = 1; n <= StoredPathwayCount(t); ++n) {
+            script.clear();
+            for (int k = 1; k <= t.PathwayLength[n]; ++k)
+                script.insert(script.end(), 2, {Centre(t.ComputedPathways[n][k]), true});
+            script.push_back({script.back().first, false});
+            const Point start = script.front().first;
+            SendMouse(*main, MouseAction::Press, QPoint(start.h, start.v));
+            SendMouse(*main, MouseAction::Release, QPoint(start.h, start.v));
+        }
+        Click(kStudyBar, 650);
+        Click(kStudyBar, 652);
+        ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    }
+
+    // The questions asked since the last look and the coefficient window, when shown.
+    void ExpectWindowsClearOf(std::initializer_list<int> individuals) {
+        for (const auto& [window, frame] : asked)
+            EXPECT_EQ(CoveredBy(frame, *main, individuals), "") << "window " << window;
+        asked.clear();
+        if (!WindowShown(kCoefficientWindow)) return;
+        EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kCoefficientWindow)), *main, individuals), "")
+            << "window 340";
+    }
+
+    std::vector<std::pair<int, QRect>> asked;
+};
+
+class StoredPedigreeWindowPlaceTest : public StudyWindowPlaceTest,
+                                      public ::testing::WithParamInterface<int> {};
+
+// Each individual and pair that a study can take on the stored pedigree, as stored and drawn
+// low: the questions about the choice and the coefficient window leave the chosen individuals
+// and the menu bar free and stay on the screen.
+TEST_P(StoredPedigreeWindowPlaceTest, QuestionsAndCoefficientWindowLeaveTheChoiceFree) {
+    for (bool low : {false, true}) {
+        SCOPED_TRACE(low ? "drawn low" : "as stored");
+        SetUpStored(GetParam(), low);
+        const int n = SharedData.Pedigree.IndividualCount;
+        for (int i = 1; i <= n; ++i) {
+            if (!SharedData.Pedigree.IsInbred[i]) continue;
+            SCOPED_TRACE("inbreeding of " + std::to_string(i));
+            Click(753, 920);
+            AnswerModals({1000});
+            ClickIndividual(i);
+            if (SharedData.Study.InbreedingStage == 2) TraceAllAndGoOn();
+            ExpectWindowsClearOf({i});
+            Click(753, 920);
+        }
+        for (int p = 1; p <= n; ++p) {
+            for (int q = p + 1; q <= n; ++q) {
+                SCOPED_TRACE("pair " + std::to_string(p) + ", " + std::to_string(q));
+                Click(753, 910);
+                SharedData.Study.UseCoancestry = 0;
+                AnswerModals({990, 1000});  // on with coancestry, on past 20 pathways
+                ChoosePairByPresses(p, q);
+                if (SharedData.Study.SharingStage == 3) TraceAllAndGoOn();
+                ExpectWindowsClearOf({p, q});
+                Click(753, 910);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredPedigrees, StoredPedigreeWindowPlaceTest,
+                         ::testing::Values(1, 2, 3));
+
+// The coefficient window kept at the foot after an answered pair moves off the next pair, whose
+// second individual stands low.
+TEST_F(StudyWindowPlaceTest, CoefficientWindowKeptFromTheLastChoiceLeavesTheNextFree) {
+    SetUpStored(1, false);
+    Rect& child = SharedData.Pedigree.IndividualBox[7];
+    OffsetRect(child, 0, 480 - child.top);
+    RedrawIndividualSymbols();
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceAllAndGoOn();
+    ExpectWindowsClearOf({3, 4});
+    Type(2, "2");
+    Click(kCoefficientWindow, 674);
+    ASSERT_EQ(Prompt(), kRelationshipRight);
+    Click(kStudyBar, 654);
+    SharedData.Study.UseCoancestry = 1;
+    ChoosePairByPresses(5, 7);
+    TraceAllAndGoOn();
+    ExpectWindowsClearOf({5, 7});
 }
 
 }  // namespace

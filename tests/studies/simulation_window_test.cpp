@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "app/main_window.h"
 #include "app/pedigree_windows.h"
@@ -17,6 +18,7 @@
 #include "pedigree/pedigree_drawing.h"
 #include "studies/colour_window.h"
 #include "tests/app/frame_fixture.h"
+#include "tests/studies/study_window_checks.h"
 #include "toolbox/drawing.h"
 #include "toolbox/offscreen.h"
 #include "toolbox/random.h"
@@ -639,6 +641,110 @@ TEST_F(SimulationWindowTest, EveryAnswerTextFitsItsLabel) {
             }
         }
     }
+}
+
+// ---- windows over the individuals of a study ----
+
+class StudyWindowPlaceTest : public SimulationWindowTest {
+  protected:
+    void SetUp() override {
+        SimulationWindowTest::SetUp();
+        ToolboxCall(tbShowWindow, 753);
+        ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+        const auto scripted = TestSeams().modalResponder;
+        TestSeams().modalResponder = [this, scripted](TForm& form) {
+            asked.push_back({form.tag(), test::FrameWithRoom(form)});
+            return scripted(form);
+        };
+    }
+
+    // Stored pedigree k as the chooser sets it up, its founders clicked and gametes dragged
+    // down the generations until every set is given.
+    void CompleteStored(int k) {
+        SharedData.App.ChooserChoice = k;
+        SharedData.App.ProceedFlag = 1;
+        SetUpPedigree(false);
+        SharedData.Study.TourOffered = 1;
+        ClickFounders();
+        for (int pass = 0; pass < Ped().IndividualCount && !Complete(); ++pass)
+            for (int c = 1; c <= Ped().IndividualCount; ++c)
+                for (int slot : {1, 2}) {
+                    const int p = Ped().IndividualParents[c][slot];
+                    if (p != 0 && Has(p, 1) && Has(p, 2)) Give(p, c);
+                }
+        ASSERT_TRUE(Complete());
+        asked.clear();
+    }
+
+    // The questions asked since the last look and the answer window leave the individuals and
+    // the menu bar free and stay on the screen, the answer window the menu bar only where the
+    // screen has no room for it beside the individuals; it is then answered and closed.
+    void ExpectWindowsClearOf(std::initializer_list<int> individuals, bool room = true) {
+        for (const auto& [window, frame] : asked)
+            EXPECT_EQ(test::CoveredBy(frame, *main, individuals), "") << "window " << window;
+        asked.clear();
+        ASSERT_NE(FindWindow(342), nullptr);
+        const QRect frame = test::FrameWithRoom(*FindWindow(342));
+        EXPECT_EQ(
+            room ? test::CoveredBy(frame, *main, individuals) : test::CoveredBy(frame, *main, {}),
+            "")
+            << "window 342";
+        Type({"0", "1", "0", "1"});
+        Press(970);
+        Press(970);
+        ASSERT_EQ(FindWindow(342), nullptr);
+    }
+
+    std::vector<std::pair<int, QRect>> asked;
+};
+
+// Each individual and pair of the stored pedigrees as the simulation lays them out: the
+// questions about the choice and the answer window leave the chosen individuals and the menu
+// bar free and stay on the screen.
+TEST_F(StudyWindowPlaceTest, QuestionsAndAnswerWindowLeaveTheChoiceFree) {
+    // Pairs two generations apart in the middle of the tallest layouts: with their generations
+    // above and below them, the screen has no place for window 342 that leaves both free.
+    const std::set<std::array<int, 3>> noRoom = {
+        {2, 5, 9}, {2, 5, 10}, {2, 6, 9}, {2, 6, 10}, {4, 3, 5}};
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("pedigree " + std::to_string(k));
+        CompleteStored(k);
+        const int n = Ped().IndividualCount;
+        PressMainButton(920);
+        for (int i = 1; i <= n; ++i) {
+            SCOPED_TRACE("inbreeding of " + std::to_string(i));
+            ClickIndividual(i);
+            ExpectWindowsClearOf({i});
+        }
+        PressMainButton(920);
+        PressMainButton(910);
+        for (int p = 1; p <= n; ++p) {
+            for (int q = p + 1; q <= n; ++q) {
+                SCOPED_TRACE("pair " + std::to_string(p) + ", " + std::to_string(q));
+                SharedData.Study.UseCoancestry = 0;
+                AnswerModals({990});  // on with coancestry
+                ClickIndividual(p);
+                ClickIndividual(q);
+                ExpectWindowsClearOf({p, q}, !noRoom.count({k, p, q}));
+            }
+        }
+        PressMainButton(910);
+    }
+}
+
+// The guided tour's question on a pair with an inbred member leaves the pair free.
+TEST_F(StudyWindowPlaceTest, TheTourQuestionLeavesThePairFree) {
+    CompleteStored(1);
+    AnswerModals({980, 990});  // the tour, and on with the pair
+    ChooseMenu(146);
+    ASSERT_EQ(SharedData.Study.TourRelationship, 1);  // parent and offspring
+    SharedData.Study.UseCoancestry = 1;
+    asked.clear();
+    ClickIndividual(5);
+    ClickIndividual(7);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, 335);
+    ExpectWindowsClearOf({5, 7});
 }
 
 // ---- the colour window ----

@@ -65,6 +65,7 @@ struct AnswerCase {
     Rect bounds;
     std::vector<Rect> studied;
     Point expected;
+    UsableScreen screen = kScreen;
 };
 
 TEST(AnswerWindowPlace, NearestFreePlaceToTheMiddle) {
@@ -77,6 +78,8 @@ TEST(AnswerWindowPlace, NearestFreePlaceToTheMiddle) {
          {-20, 2, 280, 202},
          {{0, 0, 1024, 768}},
          {5, 5}},
+        // The middle itself lies above a menu bar ending at 300: three steps down.
+        {"below the menu bar", {0, 0, 300, 200}, {}, {362, 309}, {1024, 768, 300}},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +88,7 @@ TEST(AnswerWindowPlace, NearestFreePlaceToTheMiddle) {
                 if (Meets(r, box)) return true;
             return false;
         };
-        EXPECT_EQ(AnswerWindowPlace(c.bounds, overlaps, kScreen), c.expected);
+        EXPECT_EQ(AnswerWindowPlace(c.bounds, overlaps, c.screen), c.expected);
     }
 }
 
@@ -103,6 +106,37 @@ TEST(AnswerWindowPlace, PlaceFoundIsClearOfTheStudiedBoxes) {
     EXPECT_GE(p.v, 5);
     EXPECT_LE(p.h + 400, kScreen.width);
     EXPECT_LE(p.v + 300, kScreen.height);
+}
+
+struct CornerCase {
+    const char* name;
+    Point wanted;
+    int height;
+    std::vector<Rect> studied, ratherAvoid;
+    Point expected;
+};
+
+// A window of 300 x height below a menu bar ending at 40.
+TEST(StudyWindowCorner, NearestPlaceClearOfTheStudiedBoxesAndTheMenuBar) {
+    constexpr UsableScreen screen{1024, 768, 40};
+    const Rect box{350, 150, 400, 200};
+    const std::vector<CornerCase> cases = {
+        {"wanted is free", {100, 100}, 200, {{600, 600, 650, 650}}, {}, {100, 100}},
+        {"wanted over the menu bar", {100, 10}, 200, {}, {}, {100, 40}},
+        // Left edge at 50 clears the box; below it (a window touching it from below meets it)
+        // lies 110 away, right of it 300.
+        {"wanted meets the box", {100, 100}, 200, {box}, {}, {50, 100}},
+        {"clear of the others too", {100, 100}, 200, {box}, {{0, 0, 60, 768}}, {100, 210}},
+        {"clear of the box alone", {100, 100}, 200, {box}, {{0, 0, 1024, 768}}, {50, 100}},
+        // 700 high above a box at 735: only over the menu bar.
+        {"the menu bar makes way", {100, 40}, 700, {{0, 735, 1024, 768}}, {}, {100, 30}},
+        {"no place at all", {100, 10}, 200, {{0, 0, 1024, 768}}, {}, {100, 40}},
+    };
+    for (const CornerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StudyWindowCorner(c.wanted, 300, c.height, c.studied, c.ratherAvoid, screen),
+                  c.expected);
+    }
 }
 
 }  // namespace
