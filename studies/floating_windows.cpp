@@ -182,6 +182,14 @@ void PlaceQuestionClearOf(std::int32_t window, std::int32_t first, std::int32_t 
     MoveWindowTo(window, place);
 }
 
+void PlaceQuestionClearOfStudied(std::int32_t window) {
+    const StudyState& study = SharedData.Study;
+    if (study.SharingStage > 0)
+        PlaceQuestionClearOf(window, study.PairFirst, study.PairSecond);
+    else
+        PlaceQuestionClearOf(window, study.InbreedingIndividual, 0);
+}
+
 bool OverlapsStudiedIndividuals(const Rect& R) {
     const StudyState& study = SharedData.Study;
     if (study.SharingStage > 0) return Meets(R, study.PairFirst) || Meets(R, study.PairSecond);

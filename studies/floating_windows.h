@@ -23,6 +23,8 @@ Point FreePlaceForStudy(Point wanted, int width, int height, const std::vector<R
 // it would cover individual first or second there (0 names none) or the menu bar, to the
 // nearest place that leaves them free.
 void PlaceQuestionClearOf(std::int32_t window, std::int32_t first, std::int32_t second);
+// The same for the individuals under study: the chosen pair, or the chosen individual.
+void PlaceQuestionClearOfStudied(std::int32_t window);
 // Whether R meets the box of an individual under study.
 bool OverlapsStudiedIndividuals(const Rect& R);
 

@@ -9,6 +9,7 @@
 #include "state/shared_data.h"
 #include "studies/coefficient_entry.h"
 #include "studies/coefficient_terms.h"
+#include "studies/floating_windows.h"
 #include "studies/path_list_text.h"
 #include "studies/tracing_view.h"
 #include "toolbox/item_helpers.h"
@@ -78,8 +79,8 @@ std::int32_t PedigreeRight() {
 }
 
 // Where the list stands: right of the pedigree's symbols and letters, and on the usable
-// screen; where it does not fit beside them, at the screen's right edge. A list not yet shown
-// has no frame, so room is left for one.
+// screen below the main window's menu bar; where it does not fit beside them, at the screen's
+// right edge. A list not yet shown has no frame, so room is left for one.
 Point PathListPlace() {
     constexpr std::int32_t kFrameRoom = 8, kTitleRoom = 32;
     ToolboxCall(tbGetWindowInfo, win::PathList);
@@ -89,7 +90,8 @@ Point PathListPlace() {
     if (corner.h < right) corner.h = right;
     return KeepOnScreen(corner, window.right - window.left + kFrameRoom,
                         window.bottom - window.top + kTitleRoom,
-                        {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight});
+                        {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight,
+                         ClientOriginOnScreen(ToolboxProgram.MainWindowId).v});
 }
 
 // The mark frames the letter of the turning point: each position of a row takes 14 pixels of
@@ -262,7 +264,8 @@ void ShowNextPathway() {
         tables.PathRowSelected = 0;
     }
     if (study.ConfirmHint == 1) {
-        ConfirmByText(312, tables.numpaths > 0 ? 13 : 34);
+        ConfirmByText(312, tables.numpaths > 0 ? 13 : 34,
+                      [] { PlaceQuestionClearOfStudied(win::Question); });
         RedrawTracingView();
         if (SharedData.App.ProceedFlag == 0) return;
     }

@@ -928,6 +928,37 @@ TEST_P(StoredPedigreeWindowPlaceTest, QuestionsAndCoefficientWindowLeaveTheChoic
     }
 }
 
+// The question before a clue and the path list, on the pedigree as stored and drawn low, leave
+// the chosen individuals and the menu bar free.
+TEST_F(StudyWindowPlaceTest, ClueQuestionAndPathListLeaveTheChoiceFree) {
+    constexpr int kPathList = 220;
+    for (bool low : {false, true}) {
+        SCOPED_TRACE(low ? "drawn low" : "as stored");
+        SetUpStored(1, low);
+        const auto clue = [this](std::initializer_list<int> chosen,
+                                 std::initializer_list<int> traced) {
+            Drag(traced);
+            Click(kStudyBar, 650);  // too early: the clue is offered
+            asked.clear();
+            Click(kStudyBar, 651);
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].first, 223);
+            ExpectWindowsClearOf(chosen);
+            ASSERT_TRUE(WindowShown(kPathList));
+            EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, chosen), "");
+        };
+        Click(753, 920);
+        ClickIndividual(7);
+        clue({7}, {7, 5, 3, 1, 4, 6, 7});
+        Click(753, 920);
+        Click(753, 910);
+        SharedData.Study.UseCoancestry = 1;
+        ChoosePairByPresses(5, 6);
+        clue({5, 6}, {5, 3, 1, 4, 6});
+        Click(753, 910);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(StoredPedigrees, StoredPedigreeWindowPlaceTest,
                          ::testing::Values(1, 2, 3));
 
