@@ -831,13 +831,7 @@ class StudyWindowPlaceTest : public CalculationStudyTest {
   protected:
     void SetUp() override {
         CalculationStudyTest::SetUp();
-        ToolboxCall(tbShowWindow, 753);
-        ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
-        const auto scripted = TestSeams().modalResponder;
-        TestSeams().modalResponder = [this, scripted](TForm& form) {
-            asked.push_back({form.tag(), FrameWithRoom(form)});
-            return scripted(form);
-        };
+        RecordAskedWindows(asked);
     }
 
     // Stored pedigree k set up as the chooser does it. Drawn low, as a student may draw it in

@@ -649,13 +649,7 @@ class StudyWindowPlaceTest : public SimulationWindowTest {
   protected:
     void SetUp() override {
         SimulationWindowTest::SetUp();
-        ToolboxCall(tbShowWindow, 753);
-        ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
-        const auto scripted = TestSeams().modalResponder;
-        TestSeams().modalResponder = [this, scripted](TForm& form) {
-            asked.push_back({form.tag(), test::FrameWithRoom(form)});
-            return scripted(form);
-        };
+        test::RecordAskedWindows(asked);
     }
 
     // Stored pedigree k as the chooser sets it up, its founders clicked and gametes dragged

@@ -6,10 +6,15 @@
 #include <QRect>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classlib/form.h"
+#include "classlib/seams.h"
 #include "state/shared_data.h"
+#include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
+#include "toolbox/toolbox_ops.h"
 #include "toolbox/window_placement.h"
 
 namespace tvl::test {
@@ -38,6 +43,18 @@ inline std::string CoveredBy(const QRect& frame, const TForm& main,
             covered += " individual " + std::to_string(i);
     }
     return covered;
+}
+
+// Shows the main window over the usable screen, and records every modal window with its frame
+// in asked before the scripted answer is given.
+inline void RecordAskedWindows(std::vector<std::pair<int, QRect>>& asked) {
+    ToolboxCall(tbShowWindow, 753);
+    ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    const auto scripted = TestSeams().modalResponder;
+    TestSeams().modalResponder = [&asked, scripted](TForm& form) {
+        asked.push_back({form.tag(), FrameWithRoom(form)});
+        return scripted(form);
+    };
 }
 
 }  // namespace tvl::test
