@@ -50,8 +50,7 @@ void KeepMainButtonsBelowSymbols() {
         lowest = std::max(lowest, ped.IndividualBox[i].bottom);
     for (std::int32_t tag : {910, 920, 930}) {
         ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0, tag);
-        if (ToolboxGlobals.ItemIndex == 0 || ToolboxGlobals.ItemRect.top >= lowest + kGap)
-            continue;
+        if (ToolboxGlobals.ItemIndex == 0 || ToolboxGlobals.ItemRect.top >= lowest + kGap) continue;
         ToolboxCall(tbMoveItem, ToolboxGlobals.ItemIndex, 0, ToolboxGlobals.ItemRect.left,
                     lowest + kGap);
     }

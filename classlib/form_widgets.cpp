@@ -222,8 +222,8 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
     // Enter: an OK-kind button first, else the default button.
     static constexpr ButtonKind kEnter[] = {ButtonKind::OK, ButtonKind::Default};
     static constexpr ButtonKind kEscape[] = {ButtonKind::Cancel};
-    for (ButtonKind kind : enter ? std::span<const ButtonKind>(kEnter)
-                                 : std::span<const ButtonKind>(kEscape)) {
+    for (ButtonKind kind :
+         enter ? std::span<const ButtonKind>(kEnter) : std::span<const ButtonKind>(kEscape)) {
         for (int i = 0; i < form_->componentCount(); ++i) {
             auto* button = qobject_cast<TButton*>(form_->component(i));
             if (button && button->kind() == kind && button->showing() && button->enabled()) {

@@ -1,7 +1,6 @@
 // The saved pedigree file: its text written, read and checked.
 #include "pedigree/pedigree_file.h"
 
-
 namespace tvl {
 
 namespace {

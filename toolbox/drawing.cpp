@@ -346,7 +346,7 @@ void DrawString(const std::string& text) {
     CanvasState& state = *canvas.state;
     state.fill = FillStyle::Hollow;
     const FontSpec outline{state.fontName, PixelSizeOf(CurrentTextSize),
-                        CurrentTextStyle == TextStyle::Bold};
+                           CurrentTextStyle == TextStyle::Bold};
     const QFont font = PictureFont(outline);
     const QFontMetrics metrics(font);
     const int top = state.penPosition.y() - metrics.height();

@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "app/pedigree_windows.h"
-#include "classlib/input_simulation.h"
 #include "classlib/form_widgets.h"
+#include "classlib/input_simulation.h"
 #include "pedigree/pedigree_file.h"
 #include "pedigree/pedigree_file_procedures.h"
 #include "pedigree/stored_pedigrees.h"
@@ -62,8 +62,8 @@ class OpenDialogUser {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages_.push_back(box->text().toStdString());
             box->accept();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !typed) {
-            typed = true;
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !typedIn_) {
+            typedIn_ = true;
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             QApplication::setActiveWindow(dialog);
             name->setFocus();
@@ -72,7 +72,8 @@ class OpenDialogUser {
                 QCoreApplication::sendEvent(name, &press);
             }
             // Clicked once this turn has ended, so that the next turn sees what the click opens.
-            QPushButton* open = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+            QPushButton* open =
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
             QTimer::singleShot(0, open, &QPushButton::click);
         } else if (dialog) {
             dialog->reject();
@@ -80,7 +81,7 @@ class OpenDialogUser {
     }
 
     std::string typed_;
-    bool typed = false;
+    bool typedIn_ = false;
     std::vector<std::string> messages_;
     QTimer timer_;
 };
@@ -401,7 +402,8 @@ TEST_F(ChooserTest, TypedNamesOpenTheirFileOrSayWhyNot) {
     const Case cases[] = {
         {"noext", true, ""},
         {"mine", true, ""},
-        {"absent", false, "absent\nFile not found.\nPlease verify the correct file name was given."},
+        {"absent", false,
+         "absent\nFile not found.\nPlease verify the correct file name was given."},
         {"locked", false, "The pedigree could not be opened: the file cannot be read."},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,5 @@
 // The saved pedigree file: exact bytes, round trips, line ends and refused files.
 #include "pedigree/pedigree_file.h"
-#include "pedigree/pedigree_file_procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,8 @@
 #include <random>
 #include <sstream>
 #include <vector>
+
+#include "pedigree/pedigree_file_procedures.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

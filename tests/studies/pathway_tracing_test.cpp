@@ -7,8 +7,8 @@
 
 #include "classlib/form.h"
 #include "studies/study_state.h"
-#include "tests/studies/calculation_fixture.h"
 #include "study_fixture.h"
+#include "tests/studies/calculation_fixture.h"
 #include "toolbox/toolbox_ops.h"
 
 namespace tvl {

@@ -538,8 +538,8 @@ TEST_F(SimulationWindowTest, CommandButtonsLeaveEverySymbolFree) {
                     const TControl* button = Item(tag);
                     const QRect rect(button->left(), button->top(), button->width(),
                                      button->height());
-                    EXPECT_TRUE(screen.contains(QRect(main->clientToGlobal(rect.topLeft()),
-                                                      rect.size())))
+                    EXPECT_TRUE(
+                        screen.contains(QRect(main->clientToGlobal(rect.topLeft()), rect.size())))
                         << tag;
                     for (int i = 1; i <= Ped().IndividualCount; ++i) {
                         const Rect& b = Ped().IndividualBox[i];
@@ -596,8 +596,8 @@ TEST_F(SimulationWindowTest, InbreedingAnswerWindowLeavesTheIndividualFree) {
         EXPECT_FALSE(framed.intersects(box));
         EXPECT_GE(framed.left(), 5);
         EXPECT_GE(framed.top(), 5);
-        EXPECT_TRUE(QRect(0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight)
-                        .contains(framed));
+        EXPECT_TRUE(
+            QRect(0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight).contains(framed));
         EXPECT_EQ(ButtonsUnder(342), std::vector<int>{});
         PressMainButton(920);
         ASSERT_EQ(SharedData.Study.InbreedingStage, 0);

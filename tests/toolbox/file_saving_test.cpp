@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "classlib/seams.h"
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "classlib/seams.h"
 
 namespace tvl {
 namespace {

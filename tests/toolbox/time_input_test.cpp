@@ -38,7 +38,8 @@ TEST_F(TimeInputTest, TicksAndTheSeedFollowTheSystemsUptime) {
     const std::int32_t first = TApplication::instance().startupSeed();
     EXPECT_NEAR(first, SystemTicks(), 60);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_GE(TApplication::instance().startupSeed() - first, 10) << "a start-up a fifth of a second later";
+    EXPECT_GE(TApplication::instance().startupSeed() - first, 10)
+        << "a start-up a fifth of a second later";
 }
 
 TEST_F(TimeInputTest, DelayWaitsMoreThanSixteenMillisecondsATick) {
