@@ -77,28 +77,25 @@ void EnableRunningStudyItem() {
         EnableCommandMenus();
 }
 
-// A new window goes centred at the foot of the screen, below the pedigree that the student
-// counts on; one kept from an earlier choice stays where it is. Where that covers an individual
-// under study, as on a pedigree drawn low, it takes the nearest place that does not, clear of
-// the path list too where it can be. The window system's frame is not known before the window
-// is first shown, so room is left for it.
+// A new window goes centred at the foot of the main window, below the pedigree that the student
+// counts on; one kept from an earlier choice stays where it is, as long as it is on the screen
+// and leaves the individuals under study free. Otherwise it takes the nearest place that does,
+// clear of the path list too where it can be. The window system's frame is not known before
+// the window is first shown, so room is left for it.
 void PlaceCoefficientWindow(bool isNew) {
-    std::vector<Rect> pathList;
-    if (Study().PathListOpen == 1 && FindWindow(win::PathList)) {
-        ToolboxCall(tbGetWindowInfo, win::PathList);
-        pathList.push_back(ToolboxGlobals.ItemRect);
-    }
+    const std::vector<Rect> pathList =
+        Study().PathListOpen == 1 ? OpenWindowFrames({win::PathList}) : std::vector<Rect>{};
     ToolboxCall(tbGetWindowInfo, win::Coefficient);
-    const Rect bounds = ToolboxGlobals.ItemRect;
-    const Point kept{bounds.left, bounds.top};
-    if (!isNew && FreePlaceForStudy(kept, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                    pathList) == kept)
+    const Rect frame = WithFrameRoom(ToolboxGlobals.ItemRect);
+    const std::int32_t width = frame.right - frame.left, height = frame.bottom - frame.top;
+    const Point kept{frame.left, frame.top};
+    if (!isNew && !OverlapsStudiedIndividuals(frame) &&
+        KeepOnScreen(kept, width, height, StudyScreen()) == kept)
         return;
-    const Rect r = WithFrameRoom(bounds);
-    const std::int32_t width = r.right - r.left, height = r.bottom - r.top;
-    const Point wanted = isNew ? Point{(ToolboxProgram.UsableWidth - width) / 2,
-                                       ToolboxProgram.UsableHeight - height}
-                               : kept;
+    const Rect main = MainWindowOnScreen();
+    const Point wanted =
+        isNew ? Point{main.left + (main.right - main.left - width) / 2, main.bottom - height}
+              : kept;
     const Point corner = FreePlaceForStudy(wanted, width, height, pathList);
     ToolboxCall(tbMoveWindow, win::Coefficient, 0, corner.v, corner.h);
 }

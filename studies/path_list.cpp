@@ -5,7 +5,6 @@
 #include <string>
 
 #include "pedigree/command_menus.h"
-#include "pedigree/pedigree_drawing.h"
 #include "state/shared_data.h"
 #include "studies/coefficient_entry.h"
 #include "studies/coefficient_terms.h"
@@ -26,7 +25,7 @@ constexpr std::int32_t kRows = 30;
 constexpr std::int32_t kHeaderLabel = 40, kPathLabelBase = 40, kMarkBase = 100;
 constexpr std::int32_t kExplainButton = 631;
 // Room right of the letters: a study frame stands 5 pixels round its letter, then a gap.
-constexpr std::int32_t kClearance = 9;
+constexpr std::int32_t kClearance = 4;  // beyond the room of a marker
 constexpr std::int32_t kPromptLabel = 50;
 constexpr std::int32_t kDoneButton = 650, kClueButton = 651, kNextButton = 652;
 constexpr std::int32_t kRowTextLeft = 33, kFirstRowTop = 18, kRowPitch = 12, kPositionPitch = 14;
@@ -64,34 +63,18 @@ void MakeRows() {
     }
 }
 
-// The largest right edge of the individuals' symbols and of their shown letters.
-std::int32_t PedigreeRight() {
-    const PedigreeData& ped = SharedData.Pedigree;
-    std::int32_t right = 0;
-    for (int i = 1; i <= ped.IndividualCount && i <= MaxIndividuals; ++i) {
-        right = std::max(right, ped.IndividualBox[i].right);
-        ToolboxCall(tbGetItem, ToolboxProgram.MainWindowId, 0, 0,
-                    LetterItemBase + ped.ReadingRank[i]);
-        if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible)
-            right = std::max(right, ToolboxGlobals.ItemRect.right);
-    }
-    return right;
-}
-
-// Where the list stands: right of the pedigree's symbols and letters, and on the usable
-// screen below the main window's menu bar; where it does not fit beside them, at the screen's
-// right edge. A list not yet shown has no frame, so room is left for one.
+// Where the list stands: right of the individuals' symbols, markers and letters, at the top of
+// the drawing area; where it does not fit beside them, at the screen's right edge, as long as
+// it leaves the individuals under study free. A list not yet shown has no frame, so room is
+// left for one.
 Point PathListPlace() {
-    constexpr std::int32_t kFrameRoom = 8, kTitleRoom = 32;
     ToolboxCall(tbGetWindowInfo, win::PathList);
-    const Rect window = ToolboxGlobals.ItemRect;
-    Point corner{window.left, window.top};
-    const std::int32_t right = PedigreeRight() + kClearance;
-    if (corner.h < right) corner.h = right;
-    return KeepOnScreen(corner, window.right - window.left + kFrameRoom,
-                        window.bottom - window.top + kTitleRoom,
-                        {ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight,
-                         ClientOriginOnScreen(ToolboxProgram.MainWindowId).v});
+    const Rect frame = WithFrameRoom(ToolboxGlobals.ItemRect);
+    const Rect area = StudyScreen().area;
+    std::int32_t right = area.left;
+    for (const Rect& individual : EveryIndividualArea()) right = std::max(right, individual.right);
+    return FreePlaceForStudy(Point{right + kClearance, area.top}, frame.right - frame.left,
+                             frame.bottom - frame.top, {});
 }
 
 // The mark frames the letter of the turning point: each position of a row takes 14 pixels of

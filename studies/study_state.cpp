@@ -384,6 +384,8 @@ void EndRunningStudy() {
 void OpenStudyWindow() {
     StudyState& study = Study();
     ToolboxCall(tbOpenWindow, -win::StudyBar, 2);
+    // The letters first: the bar is placed clear of them.
+    if (!InSimulation()) LabelIndividuals(true);
     PlaceStudyWindow();
     HideItem(win::StudyBar, 41);
     HideMainItem(930);
@@ -392,7 +394,6 @@ void OpenStudyWindow() {
     ToolboxCall(tbShowWindow, win::StudyBar);
     SharedData.Pathways.numpaths = 0;
     SharedData.Simulation.IdenticalsShown = 0;
-    if (!InSimulation()) LabelIndividuals(true);
     if (study.InbreedingStage == 0) ComputeInbreedingTerms();
     if (SharedData.Editor.EditingPedigree) {
         HideIfOpen(win::ToolPalette);

@@ -8,8 +8,8 @@
 #include "state/menu_tags.h"
 #include "state/shared_data.h"
 #include "studies/calculation_procedures.h"
+#include "studies/floating_windows.h"
 #include "studies/study_state.h"
-#include "studies/tour_place.h"
 #include "studies/tour_steps.h"
 #include "toolbox/item_helpers.h"
 #include "toolbox/item_steps.h"
@@ -44,36 +44,22 @@ void ShowStepCaption() {
 
 // Beside individual 7, the first cousins' child, as long as that covers no individual and no
 // other floating window; the pair under study and the windows come first where not everything
-// can be kept clear. The boxes are in the main window's client area, the bar's place on the
-// screen.
+// can be kept clear.
 void PlaceTourBarClear() {
-    const PedigreeData& ped = SharedData.Pedigree;
     const StudyState& study = Study();
-    const Point origin = ClientOriginOnScreen(ToolboxProgram.MainWindowId);
-    const auto onScreen = [origin](Rect box) {
-        OffsetRect(box, origin.h, origin.v);
-        return box;
-    };
-    std::vector<Rect> mustAvoid, ratherAvoid;
-    for (std::int32_t i = 1; i <= ped.IndividualCount; ++i) {
-        const bool studied = i == study.PairFirst || i == study.PairSecond;
-        (studied ? mustAvoid : ratherAvoid).push_back(KeepClearArea(onScreen(ped.IndividualBox[i])));
-    }
-    for (std::int32_t window : {win::StudyBar, win::Answer}) {
-        if (!FindWindow(window)) continue;
-        ToolboxCall(tbGetWindowInfo, window);
-        Rect bounds = ToolboxGlobals.ItemRect;
-        // A window not shown yet does not count its frame in its bounds.
-        InsetRect(bounds, -10, -30);
-        mustAvoid.push_back(bounds);
-    }
+    std::vector<Rect> mustAvoid = IndividualAreas({study.PairFirst, study.PairSecond});
+    const std::vector<Rect> windows = OpenWindowFrames({win::StudyBar, win::Answer});
+    mustAvoid.insert(mustAvoid.end(), windows.begin(), windows.end());
     ToolboxCall(tbGetWindowInfo, win::TourBar);
-    const Rect bounds = ToolboxGlobals.ItemRect;
-    const Rect box = onScreen(ped.IndividualBox[std::min(kLastCousinChild, ped.IndividualCount)]);
-    const Point wanted{box.left - 40, box.top - 10};
-    const UsableScreen screen{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight};
-    const Point corner = TourBarPlace(wanted, bounds.right - bounds.left,
-                                      bounds.bottom - bounds.top, mustAvoid, ratherAvoid, screen);
+    const Rect bounds = WithFrameRoom(ToolboxGlobals.ItemRect);
+    const std::vector<Rect> child =
+        IndividualAreas({std::min(kLastCousinChild, SharedData.Pedigree.IndividualCount)});
+    // 40 left of the symbol and 10 above it
+    Point wanted{};
+    if (!child.empty()) wanted = Point{child[0].left - 35, child[0].top - 5};
+    const Point corner =
+        PlaceClearOf(wanted, bounds.right - bounds.left, bounds.bottom - bounds.top, mustAvoid,
+                     EveryIndividualArea(), StudyScreen());
     ToolboxCall(tbMoveWindow, win::TourBar, 0, corner.v, corner.h);
 }
 

@@ -4,9 +4,11 @@
 #include "classlib/application.h"
 #include "classlib/dialogs.h"
 #include "classlib/form.h"
+#include "classlib/form_widgets.h"
 #include "classlib/graphic_controls.h"
 #include "classlib/windowed_controls.h"
 #include "toolbox/drawing.h"
+#include "toolbox/screen_info.h"
 #include "toolbox/show_text_resource.h"
 #include "toolbox/string_table.h"
 #include "toolbox/text_resources.h"
@@ -103,13 +105,27 @@ void BindItemVariable(std::string* variable, std::int32_t window, std::int32_t i
 
 // ---- window places ----
 
+UsableScreen ScreenBeside(std::int32_t owner) {
+    const Rect screen = ScreenRectangle();
+    const TForm* ownerWindow = TApplication::instance().findForm(owner);
+    if (!ownerWindow) return UsableScreen{screen, screen, screen.top};
+    const QPoint origin = ownerWindow->clientToGlobal(QPoint(0, 0));
+    const Rect area{origin.x(), origin.y(), origin.x() + ownerWindow->clientWidth(),
+                    origin.y() + ownerWindow->clientHeight()};
+    return UsableScreen{screen, area, area.top - ownerWindow->formWidget()->menuBarHeight()};
+}
+
 void PlaceAtClientCorner(std::int32_t id, std::int32_t owner) {
     TForm* window = TApplication::instance().findForm(id);
     TForm* ownerWindow = TApplication::instance().findForm(owner);
     if (!window || !ownerWindow) return;
-    const QPoint corner = ownerWindow->clientToGlobal(QPoint(0, 0));
-    window->setLeft(corner.x());
-    window->setTop(corner.y());
+    const QPoint origin = ownerWindow->clientToGlobal(QPoint(0, 0));
+    // A palette not shown yet has no frame: room is left for one.
+    const Rect bounds = WithFrameRoom(Rect{0, 0, window->clientWidth(), window->clientHeight()});
+    const Point corner = KeepOnScreen(Point{origin.x(), origin.y()}, bounds.right, bounds.bottom,
+                                      ScreenBeside(owner));
+    window->setLeft(corner.h);
+    window->setTop(corner.v);
 }
 
 // ---- accessors ----

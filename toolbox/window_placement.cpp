@@ -1,4 +1,4 @@
-// Where the windows of a study go: rectangle arithmetic on plain values.
+// Where the program's floating windows go on the screen: rectangle arithmetic on plain values.
 #include "toolbox/window_placement.h"
 
 #include <algorithm>
@@ -7,6 +7,9 @@ namespace tvl {
 
 namespace {
 
+constexpr int kStep = 10;
+constexpr int kEdge = 5;
+
 int Width(const Rect& r) {
     return r.right - r.left;
 }
@@ -14,40 +17,85 @@ int Height(const Rect& r) {
     return r.bottom - r.top;
 }
 
-bool MeetsAnyBox(const Rect& area, const std::vector<Rect>& boxes) {
-    Rect inner = area;
-    InsetRect(inner, 1, 1);
-    Rect common;
-    for (const Rect& box : boxes)
-        if (SectRect(inner, box, common)) return true;
-    return false;
+Rect SizedAt(Point corner, int width, int height) {
+    return Rect{corner.h, corner.v, corner.h + width, corner.v + height};
 }
 
-Rect SizedAt(int left, int top, int width, int height) {
-    return Rect{left, top, left + width, top + height};
+// The near edge of a window of that size moved into lo..hi where it fits, else to lo.
+int Clamp(int position, int size, int lo, int hi) {
+    return std::max(std::min(position, hi - size), lo);
 }
 
-bool MeetsAny(const Rect& r, const std::vector<Rect>& areas) {
-    Rect common;
-    for (const Rect& area : areas)
-        if (SectRect(r, area, common)) return true;
-    return false;
+// Where a window may lie: the screen, 5 pixels in from its left and top edges, ...
+Rect OnScreen(const UsableScreen& s) {
+    return Rect{s.screen.left + kEdge, s.screen.top + kEdge, s.screen.right, s.screen.bottom};
 }
 
-constexpr int kStep = 10;
-constexpr int kEdge = 5;
+// ... and of that the part within the drawing area, or the drawing area with the menu bar
+// above it. Where the area lies off the screen, the result is empty (its right left of its left, or
+// its bottom above its top).
+Rect InArea(const UsableScreen& s, bool withMenuBar) {
+    const Rect on = OnScreen(s);
+    const std::int32_t top = withMenuBar ? s.menuBarTop : s.area.top;
+    return Rect{std::max(on.left, s.area.left), std::max(on.top, top),
+                std::min(on.right, s.area.right), std::min(on.bottom, s.area.bottom)};
+}
 
-// The places tried along one axis: every step from start, and both ends.
-std::vector<int> Positions(int start, int size, int first, int screenSize) {
+// The places tried along one axis for a window of that size within lo..hi: every step from
+// start, and both ends; where it does not fit, start alone.
+std::vector<int> Positions(int start, int size, int lo, int hi) {
+    if (hi - lo < size) return {start};
     std::vector<int> positions;
-    for (int p = start % kStep; p + size <= screenSize; p += kStep)
-        if (p >= first) positions.push_back(p);
-    positions.push_back(first);
-    positions.push_back(screenSize - size);
+    for (int p = lo + ((start - lo) % kStep + kStep) % kStep; p + size <= hi; p += kStep)
+        positions.push_back(p);
+    positions.push_back(lo);
+    positions.push_back(hi - size);
     return positions;
 }
 
+int Meeting(const Rect& r, const std::vector<Rect>& areas) {
+    Rect common;
+    return static_cast<int>(std::count_if(
+        areas.begin(), areas.end(), [&](const Rect& area) { return SectRect(r, area, common); }));
+}
+
+// The corner nearest to start among those in bounds that meet the fewest areas. With clearOnly,
+// only a corner that meets none, and none where the window does not fit in bounds.
+std::optional<Point> BestCorner(Point start, int width, int height, const Rect& bounds,
+                                const std::vector<Rect>& areas, bool clearOnly) {
+    const bool fits = Width(bounds) >= width && Height(bounds) >= height;
+    if (clearOnly && !fits) return std::nullopt;
+    std::optional<Point> best;
+    int bestMet = 0;
+    long bestDistance = 0;
+    for (int left : Positions(start.h, width, bounds.left, bounds.right)) {
+        for (int top : Positions(start.v, height, bounds.top, bounds.bottom)) {
+            const Point corner{left, top};
+            const int met = Meeting(SizedAt(corner, width, height), areas);
+            if (clearOnly && met > 0) continue;
+            const long dh = left - start.h, dv = top - start.v;
+            const long distance = dh * dh + dv * dv;
+            if (!best || met < bestMet || (met == bestMet && distance < bestDistance)) {
+                best = corner;
+                bestMet = met;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+bool MeetsAnyBox(const Rect& area, const std::vector<Rect>& boxes) {
+    Rect inner = area;
+    InsetRect(inner, 1, 1);
+    return MeetsAny(inner, boxes);
+}
+
 }  // namespace
+
+UsableScreen ScreenFromCorner(std::int32_t width, std::int32_t height, std::int32_t menuBarBottom) {
+    return UsableScreen{Rect{0, 0, width, height}, Rect{0, menuBarBottom, width, height}, 0};
+}
 
 Rect WithFrameRoom(Rect bounds) {
     bounds.right += FrameRoomWidth;
@@ -55,14 +103,26 @@ Rect WithFrameRoom(Rect bounds) {
     return bounds;
 }
 
+bool MeetsAny(const Rect& r, const std::vector<Rect>& areas) {
+    return Meeting(r, areas) > 0;
+}
+
+Point KeepOnScreen(Point corner, int width, int height, const UsableScreen& screen) {
+    const Rect area = InArea(screen, false);
+    const Rect on = OnScreen(screen);
+    corner.h = Clamp(Clamp(corner.h, width, area.left, area.right), width, on.left, on.right);
+    corner.v = Clamp(Clamp(corner.v, height, area.top, area.bottom), height, on.top, on.bottom);
+    return corner;
+}
+
 std::array<Point, 2> PlacesNearBox(const Rect& box, int width, int height, int gap,
-                                   UsableScreen screen) {
+                                   const UsableScreen& screen) {
     const int left = box.left - (width + Width(box)) / 2;
     return {KeepOnScreen(Point{left, box.bottom + gap}, width, height, screen),
             KeepOnScreen(Point{left, box.top - gap - height}, width, height, screen)};
 }
 
-Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, UsableScreen screen) {
+Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const Rect& area) {
     Rect wanted = bounds;
     OffsetRect(wanted, 30, 200);
     wanted.bottom += 10;  // a margin below the window
@@ -71,7 +131,7 @@ Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, Usabl
     for (const Rect& right : boxes) {
         for (const Rect& above : boxes) {
             if (right.left <= above.left) continue;
-            const Rect candidate{0, above.bottom, right.left, screen.height};
+            const Rect candidate{area.left, above.bottom, right.left, area.bottom};
             if (MeetsAnyBox(candidate, boxes)) continue;
             const int dw = Width(candidate) - Width(wanted);
             const int dh = Height(candidate) - Height(wanted);
@@ -87,76 +147,24 @@ Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, Usabl
                   (Height(chosen) - Height(wanted)) / 2);
         wanted = chosen;
     }
-    return KeepOnScreen(Point{wanted.left + 5, wanted.top - 5}, Width(bounds), Height(bounds),
-                        screen);
+    return Point{wanted.left + 5, wanted.top - 5};
 }
 
-Point AnswerWindowPlace(const Rect& bounds, const std::function<bool(const Rect&)>& overlaps,
-                        UsableScreen screen) {
-    const int w = Width(bounds);
-    const int h = Height(bounds) + 10;  // a margin below the window
-    const int cx = (screen.width - w) / 2;
-    const int cy = (screen.height - h) / 2;
-    const int nx = cx / 10;
-    const int ny = cy / 10;
-    Point place{bounds.left, bounds.top};
-    bool found = false;
-    for (int i = 0; i <= nx && !found; ++i) {
-        for (int k = 0; k <= ny && !found; ++k) {
-            const Point corners[] = {{cx + 10 * i, cy - 10 * k},
-                                     {cx + 10 * i, cy + 10 * k},
-                                     {cx - 10 * i, cy - 10 * k},
-                                     {cx - 10 * i, cy + 10 * k}};
-            for (const Point& corner : corners) {
-                if (corner.v < screen.top || overlaps(SizedAt(corner.h, corner.v, w, h))) continue;
-                place = corner;
-                found = true;
-                break;
-            }
-        }
-    }
-    return KeepOnScreen(place, w, Height(bounds), screen);
-}
-
-Point KeepOnScreen(Point corner, int width, int height, UsableScreen screen) {
-    corner.h = std::max(std::min(corner.h, screen.width - width), 5);
-    corner.v = std::max(std::min(corner.v, screen.height - height), std::max(screen.top, 5));
-    return corner;
-}
-
-std::optional<Point> NearestFreeCorner(Point wanted, int width, int height,
-                                       const std::vector<Rect>& areas, UsableScreen screen) {
+Point PlaceClearOf(Point wanted, int width, int height, const std::vector<Rect>& mustAvoid,
+                   const std::vector<Rect>& ratherAvoid, const UsableScreen& screen) {
     const Point start = KeepOnScreen(wanted, width, height, screen);
-    if (!MeetsAny(SizedAt(start.h, start.v, width, height), areas)) return start;
-    const int top = std::max(kEdge, screen.top);
-    std::optional<Point> best;
-    long bestDistance = 0;
-    for (int left : Positions(start.h, width, kEdge, screen.width)) {
-        for (int v : Positions(start.v, height, top, screen.height)) {
-            if (left < kEdge || v < top || MeetsAny(SizedAt(left, v, width, height), areas))
-                continue;
-            const long dh = left - start.h, dv = v - start.v;
-            const long distance = dh * dh + dv * dv;
-            if (!best || distance < bestDistance) {
-                bestDistance = distance;
-                best = Point{left, v};
-            }
-        }
-    }
-    return best;
-}
-
-Point StudyWindowCorner(Point wanted, int width, int height, const std::vector<Rect>& studied,
-                        const std::vector<Rect>& ratherAvoid, UsableScreen screen) {
-    std::vector<Rect> all = studied;
-    all.insert(all.end(), ratherAvoid.begin(), ratherAvoid.end());
-    UsableScreen withMenuBar = screen;
-    withMenuBar.top = 0;
-    if (auto corner = NearestFreeCorner(wanted, width, height, all, screen)) return *corner;
-    if (auto corner = NearestFreeCorner(wanted, width, height, studied, screen)) return *corner;
-    if (auto corner = NearestFreeCorner(wanted, width, height, studied, withMenuBar))
-        return *corner;
-    return KeepOnScreen(wanted, width, height, screen);
+    std::vector<Rect> both = mustAvoid;
+    both.insert(both.end(), ratherAvoid.begin(), ratherAvoid.end());
+    const Rect area = InArea(screen, false);
+    const std::pair<const std::vector<Rect>&, Rect> passes[] = {
+        {both, area},
+        {mustAvoid, area},
+        {mustAvoid, InArea(screen, true)},
+        {mustAvoid, OnScreen(screen)},
+    };
+    for (const auto& [avoid, bounds] : passes)
+        if (auto corner = BestCorner(start, width, height, bounds, avoid, true)) return *corner;
+    return *BestCorner(start, width, height, area, mustAvoid, false);
 }
 
 }  // namespace tvl

@@ -37,6 +37,8 @@ class FrameTest : public ::testing::Test {
         TApplication::instance();
         ResetSeams();
         ResetToolboxGlobals();
+        // The screen the program's windows are placed on: the usable screen's size.
+        TestSeams().screen = ScreenInfo{ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight};
         RegisterWindowDefinitions();
         main = CreateMainWindow();
         SharedData = SharedDataRecord{};

@@ -1,5 +1,5 @@
-// The guided tour's steps on the first-cousin pedigree, the caption of its fifth step over every
-// draw of the pedigree's sexes, and the place of its tour bar.
+// The guided tour's steps on the first-cousin pedigree, and the caption of its fifth step over
+// every draw of the pedigree's sexes.
 #include "studies/tour_steps.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 
 #include "pedigree/cousin_pedigree.h"
 #include "pedigree_fixture.h"
-#include "studies/tour_place.h"
 
 namespace tvl {
 namespace {
@@ -106,60 +105,6 @@ TEST(TourSteps, StepFiveCaptionNamesOneOfItsPairsForEveryDrawOfSexes) {
         EXPECT_EQ(TourCaptionIndex(ped, 5), expected) << "draw " << draw;
         for (int step = 1; step <= 4; ++step) EXPECT_EQ(TourCaptionIndex(ped, step), step);
     }
-}
-
-// ---- the tour bar's place ----
-
-Rect Box(int left, int top) {
-    return Rect{left, top, left + 170, top + 43};
-}
-
-TEST(TourBarPlace, BesideTheLastIndividualClearOfThePairAndTheWindowsFirst) {
-    const UsableScreen screen{1024, 768};
-    const Rect seventh = Box(417, 394);
-    const std::vector<Rect> boxes = {Box(318, 274), Box(515, 274), seventh};
-    std::vector<Rect> areas;
-    for (const Rect& box : boxes) areas.push_back(KeepClearArea(box));
-    const int w = 274, h = 110;
-    const Point wanted{seventh.left - 40, seventh.top - 10};
-    const auto clearOf = [&](Point p, const std::vector<Rect>& what, UsableScreen s) {
-        const Rect bar{p.h, p.v, p.h + w, p.v + h};
-        Rect common;
-        for (const Rect& r : what)
-            if (SectRect(bar, r, common)) return false;
-        return p.h >= 5 && p.v >= 5 && bar.right <= s.width && bar.bottom <= s.height;
-    };
-
-    // Nothing near: the wanted corner.
-    EXPECT_EQ(TourBarPlace(wanted, w, h, {}, {}, screen), wanted);
-
-    // Over the seventh: straight below it.
-    const Point below = TourBarPlace(wanted, w, h, {}, areas, screen);
-    EXPECT_TRUE(clearOf(below, boxes, screen));
-    EXPECT_EQ(below.h, wanted.h);
-    EXPECT_GT(below.v, seventh.bottom);
-
-    // Below it the study bar: beside the study bar, still below the seventh.
-    const Rect studyBar{112, 513, 416, 677};
-    const Point beside = TourBarPlace(wanted, w, h, {studyBar}, areas, screen);
-    EXPECT_TRUE(clearOf(beside, {studyBar}, screen));
-    EXPECT_TRUE(clearOf(beside, boxes, screen));
-    EXPECT_GT(beside.v, seventh.bottom);
-
-    // No room below on a low screen: elsewhere, clear.
-    const UsableScreen low{1024, 480};
-    EXPECT_TRUE(clearOf(TourBarPlace(wanted, w, h, {}, areas, low), boxes, low));
-
-    // Where nothing keeps clear of everyone, the pair and the windows still are.
-    const Rect answerWindow{40, 40, 480, 380};
-    const std::vector<Rect> pair = {KeepClearArea(seventh), answerWindow};
-    const Point squeezed =
-        TourBarPlace(wanted, w, h, pair, {Rect{0, 0, 1024, 768}}, screen);
-    EXPECT_TRUE(clearOf(squeezed, {seventh, answerWindow}, screen));
-
-    // No free place at all: the wanted corner, on the screen.
-    const Point kept = TourBarPlace(Point{1000, 700}, w, h, {Rect{0, 0, 1024, 768}}, {}, screen);
-    EXPECT_EQ(kept, (Point{1024 - w, 768 - h}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Placement of the study bar and the answer window on plain rectangles.
+// Placement of the floating windows on plain rectangles.
 #include "toolbox/window_placement.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +10,16 @@
 namespace tvl {
 namespace {
 
-constexpr UsableScreen kScreen{1024, 768};
+constexpr Rect kArea{0, 0, 1024, 768};
 
 bool Meets(const Rect& a, const Rect& b) {
     Rect common;
     return SectRect(a, b, common);
+}
+
+Rect Moved(Rect r, int dh, int dv) {
+    OffsetRect(r, dh, dv);
+    return r;
 }
 
 struct StudyCase {
@@ -35,14 +40,18 @@ TEST(StudyWindowPlace, LargestFreeAreaOrFallback) {
         // One shared left edge offers no candidate: 35 right and 195 down.
         {"one column", {0, 0, 200, 100}, {{303, 12, 335, 44}, {303, 89, 335, 121}}, {35, 195}},
         {"no individuals", {40, 60, 240, 160}, {}, {75, 255}},
-        // The fallback would leave the screen at the right and the bottom.
-        {"fallback kept on screen", {900, 600, 1100, 700}, {}, {824, 668}},
         // An area too narrow for the window is no candidate.
         {"area too narrow", {0, 0, 300, 100}, {{100, 10, 150, 50}, {250, 10, 300, 50}}, {35, 195}},
     };
     for (const StudyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(StudyWindowPlace(c.bounds, c.boxes, kScreen), c.expected);
+        EXPECT_EQ(StudyWindowPlace(c.bounds, c.boxes, kArea), c.expected);
+        // With the main window, its drawing area and the bar's own place moved together, the
+        // place moves with them.
+        std::vector<Rect> boxes;
+        for (const Rect& box : c.boxes) boxes.push_back(Moved(box, 200, 150));
+        EXPECT_EQ(StudyWindowPlace(Moved(c.bounds, 200, 150), boxes, Moved(kArea, 200, 150)),
+                  (Point{c.expected.h + 200, c.expected.v + 150}));
     }
 }
 
@@ -53,74 +62,69 @@ TEST(StudyWindowPlace, StoredPedigrees) {
         SCOPED_TRACE(k);
         std::vector<Rect> boxes;
         for (const test::Person& person : test::StoredTable(k)) boxes.push_back(person.box);
-        const Point p = StudyWindowPlace({0, 0, 300, 120}, boxes, kScreen);
+        const Point p = StudyWindowPlace({0, 0, 300, 120}, boxes, kArea);
         EXPECT_EQ(p, expected[k - 1]);
         if (k == 4) continue;  // the fallback place of a single column
         for (const Rect& box : boxes) EXPECT_FALSE(Meets({p.h, p.v, p.h + 300, p.v + 120}, box));
     }
 }
 
-struct AnswerCase {
+struct KeepCase {
     const char* name;
-    Rect bounds;
-    std::vector<Rect> studied;
+    UsableScreen screen;
+    Point corner;
     Point expected;
-    UsableScreen screen = kScreen;
 };
 
-TEST(AnswerWindowPlace, NearestFreePlaceToTheMiddle) {
-    const std::vector<AnswerCase> cases = {
-        // (1024 - 300) / 2 and (768 - 210) / 2, the window's height with its 10-pixel margin.
-        {"middle is free", {0, 0, 300, 200}, {{10, 10, 40, 40}}, {362, 279}},
-        // Upwards would need 19 steps; downwards clears the box after 8.
-        {"box in the middle", {0, 0, 300, 200}, {{400, 300, 450, 350}}, {362, 359}},
-        {"nothing free stays, kept 5 from the edges",
-         {-20, 2, 280, 202},
-         {{0, 0, 1024, 768}},
-         {5, 5}},
-        // The middle itself lies above a menu bar ending at 300: three steps down.
-        {"below the menu bar", {0, 0, 300, 200}, {}, {362, 309}, {1024, 768, 300}},
+// A window of 300 x 300 kept in the drawing area below the menu bar where it fits there, and
+// on the screen first.
+TEST(KeepOnScreen, TheDrawingAreaWhereItFitsTheScreenAlways) {
+    const Rect small{0, 0, 1024, 768}, large{0, 0, 1280, 1024};
+    const std::vector<KeepCase> cases = {
+        {"at the corner, over the menu bar", ScreenFromCorner(1024, 768, 38), {100, 10}, {100, 38}},
+        {"at the corner, past the bottom right",
+         ScreenFromCorner(1024, 768, 38),
+         {900, 600},
+         {724, 468}},
+        {"main window moved right and down",
+         {large, {201, 188, 1225, 918}, 170},
+         {100, 10},
+         {201, 188}},
+        {"past the main window's bottom, on the screen",
+         {large, {201, 188, 1225, 918}, 170},
+         {300, 800},
+         {300, 618}},
+        // No room below a menu bar ending at 600 or 800: the screen's bottom wins.
+        {"menu bar at 600", {small, {0, 600, 1024, 1368}, 582}, {100, 100}, {100, 468}},
+        {"menu bar below the screen", {small, {0, 800, 1024, 1568}, 782}, {100, 100}, {100, 468}},
+        {"partly past the left edge", {large, {-30, 138, 994, 868}, 120}, {-100, 200}, {5, 200}},
+        {"main window past the right edge",
+         {large, {1100, 188, 2124, 918}, 170},
+         {1200, 200},
+         {980, 200}},
     };
-    for (const AnswerCase& c : cases) {
+    for (const KeepCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto overlaps = [&](const Rect& r) {
-            for (const Rect& box : c.studied)
-                if (Meets(r, box)) return true;
-            return false;
-        };
-        EXPECT_EQ(AnswerWindowPlace(c.bounds, overlaps, c.screen), c.expected);
+        EXPECT_EQ(KeepOnScreen(c.corner, 300, 300, c.screen), c.expected);
     }
+    // A window wider and higher than the screen keeps its corner 5 from the screen's edges.
+    EXPECT_EQ(KeepOnScreen({50, 50}, 1100, 800, ScreenFromCorner(1024, 768, 38)), (Point{5, 5}));
 }
 
-TEST(AnswerWindowPlace, PlaceFoundIsClearOfTheStudiedBoxes) {
-    const Rect bounds{0, 0, 400, 300};
-    const std::vector<Rect> studied = {{300, 200, 500, 400}, {520, 220, 700, 500}};
-    auto overlaps = [&](const Rect& r) {
-        for (const Rect& box : studied)
-            if (Meets(r, box)) return true;
-        return false;
-    };
-    const Point p = AnswerWindowPlace(bounds, overlaps, kScreen);
-    EXPECT_FALSE(overlaps(Rect{p.h, p.v, p.h + 400, p.v + 310}));
-    EXPECT_GE(p.h, 5);
-    EXPECT_GE(p.v, 5);
-    EXPECT_LE(p.h + 400, kScreen.width);
-    EXPECT_LE(p.v + 300, kScreen.height);
-}
-
-struct CornerCase {
+struct ClearCase {
     const char* name;
     Point wanted;
     int height;
-    std::vector<Rect> studied, ratherAvoid;
+    std::vector<Rect> mustAvoid, ratherAvoid;
     Point expected;
+    UsableScreen screen = ScreenFromCorner(1024, 768, 40);
 };
 
-// A window of 300 x height below a menu bar ending at 40.
-TEST(StudyWindowCorner, NearestPlaceClearOfTheStudiedBoxesAndTheMenuBar) {
-    constexpr UsableScreen screen{1024, 768, 40};
+// A window of 300 x height.
+TEST(PlaceClearOf, NearestPlaceClearOfWhatItMustAndWouldRatherLeaveFree) {
     const Rect box{350, 150, 400, 200};
-    const std::vector<CornerCase> cases = {
+    const Rect small{0, 0, 1024, 768};
+    const std::vector<ClearCase> cases = {
         {"wanted is free", {100, 100}, 200, {{600, 600, 650, 650}}, {}, {100, 100}},
         {"wanted over the menu bar", {100, 10}, 200, {}, {}, {100, 40}},
         // Left edge at 50 clears the box; below it (a window touching it from below meets it)
@@ -130,11 +134,55 @@ TEST(StudyWindowCorner, NearestPlaceClearOfTheStudiedBoxesAndTheMenuBar) {
         {"clear of the box alone", {100, 100}, 200, {box}, {{0, 0, 1024, 768}}, {50, 100}},
         // 700 high above a box at 735: only over the menu bar.
         {"the menu bar makes way", {100, 40}, 700, {{0, 735, 1024, 768}}, {}, {100, 30}},
-        {"no place at all", {100, 10}, 200, {{0, 0, 1024, 768}}, {}, {100, 40}},
+        // Bands at 40-300 and 400-768 leave no clear place; from 200 the window meets only the
+        // upper band, nearer than from 310, the first place below it that meets only the lower.
+        {"as few covered as can be",
+         {100, 250},
+         200,
+         {{0, 40, 1024, 300}, {0, 400, 1024, 768}},
+         {},
+         {100, 200}},
+        {"nothing free: the wanted place below the menu bar",
+         {100, 10},
+         200,
+         {small},
+         {},
+         {100, 40}},
+        // The main window moved low: its drawing area has no room, the screen above it has.
+        {"main window low",
+         {100, 600},
+         300,
+         {},
+         {},
+         {100, 468},
+         {small, {0, 600, 1024, 1368}, 582}},
+        {"menu bar below the screen, above the box",
+         {100, 800},
+         300,
+         {{0, 400, 1024, 768}},
+         {},
+         {100, 98},
+         {small, {0, 800, 1024, 1568}, 782}},
+        // The main window moved right and down on a larger screen: the same search inside its
+        // drawing area.
+        {"moved: wanted meets the box",
+         {300, 250},
+         200,
+         {Moved(box, 200, 150)},
+         {},
+         {250, 250},
+         {{0, 0, 1280, 1024}, {201, 188, 1225, 918}, 170}},
+        {"moved: left of the drawing area",
+         {0, 0},
+         200,
+         {},
+         {},
+         {201, 188},
+         {{0, 0, 1280, 1024}, {201, 188, 1225, 918}, 170}},
     };
-    for (const CornerCase& c : cases) {
+    for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(StudyWindowCorner(c.wanted, 300, c.height, c.studied, c.ratherAvoid, screen),
+        EXPECT_EQ(PlaceClearOf(c.wanted, 300, c.height, c.mustAvoid, c.ratherAvoid, c.screen),
                   c.expected);
     }
 }
