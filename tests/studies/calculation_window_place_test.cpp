@@ -1,0 +1,238 @@
+// Where the study bar, the path list, the questions and the coefficient window of a calculation
+// study stand: on the screen, clear of the individuals they concern and of the menu bar.
+#include "tests/studies/calculation_study_fixture.h"
+
+namespace tvl::test {
+namespace {
+
+// Set up as the chooser does it, in a main window of the usable screen's size: the study bar
+// leaves the row of command buttons free and stays on the screen.
+TEST_F(CalculationStudyTest, StudyBarLeavesTheCommandButtonsFree) {
+    ToolboxCall(tbShowWindow, 753);
+    ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    struct Case {
+        const char* name;
+        int pedigree;
+        std::vector<int> studies;  // nobody of the multiple-mating pedigree is inbred
+        int lowestTop;             // the child, 7, moved down to this top; 0: as stored
+    };
+    const Case cases[] = {
+        {"first cousins", 1, {910, 920}, 0},
+        {"sib mating", 2, {910, 920}, 0},
+        {"multiple mating", 3, {910}, 0},
+        {"self-fertilisation", 4, {910, 920}, 0},
+        // The largest free area then reaches down to the buttons.
+        {"first cousins' child low", 1, {910, 920}, 480},
+    };
+    for (const Case& c : cases) {
+        SharedData.App.ChooserChoice = c.pedigree;
+        SharedData.App.ProceedFlag = 1;
+        SetUpPedigree(false);
+        if (c.lowestTop) {
+            Rect& box = SharedData.Pedigree.IndividualBox[7];
+            OffsetRect(box, 0, c.lowestTop - box.top);
+            RedrawIndividualSymbols();
+        }
+        for (int study : c.studies) {
+            SCOPED_TRACE(std::string(c.name) + ", button " + std::to_string(study));
+            Click(753, study);
+            ASSERT_TRUE(WindowShown(kStudyBar));
+            EXPECT_EQ(ButtonsUnder(kStudyBar), std::vector<int>{});
+            EXPECT_TRUE(OnUsableScreen(kStudyBar));
+            Click(753, study);
+        }
+    }
+}
+
+TEST_F(CalculationStudyTest, PathListStandsRightOfTheLettersAndOnTheScreen) {
+    struct Case {
+        const char* name;
+        int pedigree, first, second;
+        int movedRight;  // individual 9's box moved to this right edge, 0: as stored
+    };
+    const Case cases[] = {
+        {"first cousins", 1, 3, 4, 0},
+        {"sib mating", 2, 3, 4, 0},
+        {"multiple mating", 3, 2, 3, 0},
+        {"a symbol at the screen's right edge", 1, 3, 4, 992},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.pedigree);
+        if (c.movedRight) {
+            SharedData.Pedigree.IndividualBox[9] = Rect{c.movedRight - 32, 105, c.movedRight, 137};
+            RedrawIndividualSymbols();
+        }
+        Click(753, 910);
+        ChoosePairByPresses(c.first, c.second);
+        ASSERT_EQ(SharedData.Study.SharingStage, 3);
+        ToolboxCall(tbGetWindowInfo, kPathList);
+        const Rect list = ToolboxGlobals.ItemRect;
+        EXPECT_GE(list.left, 5);
+        EXPECT_LE(list.right, ToolboxProgram.UsableWidth);
+        if (!c.movedRight) {
+            const PedigreeData& ped = SharedData.Pedigree;
+            for (int i = 1; i <= ped.IndividualCount; ++i) {
+                EXPECT_GT(list.left, ped.IndividualBox[i].right) << i;
+                ASSERT_TRUE(Shown(400 + ped.ReadingRank[i])) << i;
+                EXPECT_GT(list.left, ToolboxGlobals.ItemRect.right) << "letter of " << i;
+            }
+        }
+        Click(753, 910);
+    }
+}
+
+// ---- windows over the individuals of a study ----
+
+class CalculationWindowPlaceTest : public CalculationStudyTest {
+  protected:
+    void SetUp() override {
+        CalculationStudyTest::SetUp();
+        RecordAskedWindows(asked);
+    }
+
+    // Stored pedigree k set up as the chooser does it. Drawn low, as a student may draw it in
+    // the editor, its generations stand closer together and its lowest symbols just above the
+    // command buttons.
+    void SetUpStored(int k, bool low) {
+        SharedData.App.ChooserChoice = k;
+        SharedData.App.ProceedFlag = 1;
+        SetUpPedigree(false);
+        asked.clear();
+        if (!low) return;
+        PedigreeData& ped = SharedData.Pedigree;
+        int lowest = 0;
+        for (int i = 1; i <= ped.IndividualCount; ++i)
+            lowest = std::max(lowest, ped.IndividualBox[i].bottom);
+        const int bottom = Item(910)->top() - 10;
+        for (int i = 1; i <= ped.IndividualCount; ++i) {
+            Rect& box = ped.IndividualBox[i];
+            OffsetRect(box, 0, bottom - (lowest - box.bottom) * 2 / 3 - box.bottom);
+        }
+        RedrawIndividualSymbols();
+        DrawDescentLines();
+    }
+
+    // Traces every pathway of the choice as the finder gives it, then "Done" and "Next".
+    void TraceAllAndGoOn() {
+        const PathwayTables& t = SharedData.Pathways;
+        for (int n = 1; n <= StoredPathwayCount(t); ++n) {
+            script.clear();
+            for (int k = 1; k <= t.PathwayLength[n]; ++k)
+                script.insert(script.end(), 2, {Centre(t.ComputedPathways[n][k]), true});
+            script.push_back({script.back().first, false});
+            const Point start = script.front().first;
+            SendMouse(*main, MouseAction::Press, QPoint(start.h, start.v));
+            SendMouse(*main, MouseAction::Release, QPoint(start.h, start.v));
+        }
+        Click(kStudyBar, 650);
+        Click(kStudyBar, 652);
+        ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    }
+
+    // The questions asked since the last look and the coefficient window, when shown.
+    void ExpectWindowsClearOf(std::initializer_list<int> individuals) {
+        for (const auto& [window, frame] : asked)
+            EXPECT_EQ(CoveredBy(frame, *main, individuals), "") << "window " << window;
+        asked.clear();
+        if (!WindowShown(kCoefficientWindow)) return;
+        EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kCoefficientWindow)), *main, individuals), "")
+            << "window 340";
+    }
+
+    std::vector<std::pair<int, QRect>> asked;
+};
+
+class StoredPedigreeWindowPlaceTest : public CalculationWindowPlaceTest,
+                                      public ::testing::WithParamInterface<int> {};
+
+// Each individual and pair that a study can take on the stored pedigree, as stored and drawn
+// low: the questions about the choice and the coefficient window leave the chosen individuals
+// and the menu bar free and stay on the screen.
+TEST_P(StoredPedigreeWindowPlaceTest, QuestionsAndCoefficientWindowLeaveTheChoiceFree) {
+    for (bool low : {false, true}) {
+        SCOPED_TRACE(low ? "drawn low" : "as stored");
+        SetUpStored(GetParam(), low);
+        const int n = SharedData.Pedigree.IndividualCount;
+        for (int i = 1; i <= n; ++i) {
+            if (!SharedData.Pedigree.IsInbred[i]) continue;
+            SCOPED_TRACE("inbreeding of " + std::to_string(i));
+            Click(753, 920);
+            AnswerModals({1000});
+            ClickIndividual(i);
+            if (SharedData.Study.InbreedingStage == 2) TraceAllAndGoOn();
+            ExpectWindowsClearOf({i});
+            Click(753, 920);
+        }
+        for (int p = 1; p <= n; ++p) {
+            for (int q = p + 1; q <= n; ++q) {
+                SCOPED_TRACE("pair " + std::to_string(p) + ", " + std::to_string(q));
+                Click(753, 910);
+                SharedData.Study.UseCoancestry = 0;
+                AnswerModals({990, 1000});  // on with coancestry, on past 20 pathways
+                ChoosePairByPresses(p, q);
+                if (SharedData.Study.SharingStage == 3) TraceAllAndGoOn();
+                ExpectWindowsClearOf({p, q});
+                Click(753, 910);
+            }
+        }
+    }
+}
+
+// The question before a clue and the path list, on the pedigree as stored and drawn low, leave
+// the chosen individuals and the menu bar free.
+TEST_F(CalculationWindowPlaceTest, ClueQuestionAndPathListLeaveTheChoiceFree) {
+    constexpr int kPathList = 220;
+    for (bool low : {false, true}) {
+        SCOPED_TRACE(low ? "drawn low" : "as stored");
+        SetUpStored(1, low);
+        const auto clue = [this](std::initializer_list<int> chosen,
+                                 std::initializer_list<int> traced) {
+            Drag(traced);
+            Click(kStudyBar, 650);  // too early: the clue is offered
+            asked.clear();
+            Click(kStudyBar, 651);
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].first, 223);
+            ExpectWindowsClearOf(chosen);
+            ASSERT_TRUE(WindowShown(kPathList));
+            EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, chosen), "");
+        };
+        Click(753, 920);
+        ClickIndividual(7);
+        clue({7}, {7, 5, 3, 1, 4, 6, 7});
+        Click(753, 920);
+        Click(753, 910);
+        SharedData.Study.UseCoancestry = 1;
+        ChoosePairByPresses(5, 6);
+        clue({5, 6}, {5, 3, 1, 4, 6});
+        Click(753, 910);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredPedigrees, StoredPedigreeWindowPlaceTest,
+                         ::testing::Values(1, 2, 3));
+
+// The coefficient window kept at the foot after an answered pair moves off the next pair, whose
+// second individual stands low.
+TEST_F(CalculationWindowPlaceTest, CoefficientWindowKeptFromTheLastChoiceLeavesTheNextFree) {
+    SetUpStored(1, false);
+    Rect& child = SharedData.Pedigree.IndividualBox[7];
+    OffsetRect(child, 0, 480 - child.top);
+    RedrawIndividualSymbols();
+    Click(753, 910);
+    ChoosePairByPresses(3, 4);
+    TraceAllAndGoOn();
+    ExpectWindowsClearOf({3, 4});
+    Type(2, "2");
+    Click(kCoefficientWindow, 674);
+    ASSERT_EQ(Prompt(), kRelationshipRight);
+    Click(kStudyBar, 654);
+    SharedData.Study.UseCoancestry = 1;
+    ChoosePairByPresses(5, 7);
+    TraceAllAndGoOn();
+    ExpectWindowsClearOf({5, 7});
+}
+
+}  // namespace
+}  // namespace tvl::test

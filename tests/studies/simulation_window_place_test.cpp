@@ -1,0 +1,226 @@
+// Where the study bar, the questions and window 342 of a simulation study stand: on the screen,
+// clear of the individuals they concern and of the menu bar.
+#include "tests/studies/simulation_window_fixture.h"
+
+namespace tvl::test {
+namespace {
+
+// Next to any individual of the pedigree the answer window stays on the usable screen.
+TEST_F(SimulationWindowTest, AnswerWindowNextToEachIndividualStaysOnTheScreen) {
+    FillPedigree();
+    PressMainButton(920);
+    for (int i = 1; i <= Ped().IndividualCount; ++i) {
+        ClickIndividual(i);
+        TForm* window = FindWindow(342);
+        ASSERT_NE(window, nullptr) << i;
+        EXPECT_GE(window->left(), 5) << i;
+        EXPECT_GE(window->top(), 5) << i;
+        EXPECT_LE(window->left() + window->width(), ToolboxProgram.UsableWidth) << i;
+        EXPECT_LE(window->top() + window->height(), ToolboxProgram.UsableHeight) << i;
+        Type({"0", "1", "0", "0"});
+        Press(970);
+        Press(970);
+    }
+}
+
+// On every stored pedigree laid out for the simulation, under either chromosome model and with
+// the buttons at their own row or spread along the bottom, no command button meets a symbol and
+// each lies on the usable screen.
+TEST_F(SimulationWindowTest, CommandButtonsLeaveEverySymbolFree) {
+    ToolboxCall(tbShowWindow, 753);
+    ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    const QRect screen(0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    for (int multiple : {1, 0}) {
+        for (bool spread : {false, true}) {
+            for (int pedigree = 1; pedigree <= 4; ++pedigree) {
+                SCOPED_TRACE("model " + std::to_string(multiple) + (spread ? ", spread" : "") +
+                             ", pedigree " + std::to_string(pedigree));
+                if (spread) SpreadMainButtons(4);
+                Sim().MultipleChromosomes = multiple;
+                SharedData.App.ChooserChoice = pedigree;
+                SharedData.App.ProceedFlag = 1;
+                SetUpPedigree(false);
+                ASSERT_EQ(Ped().SimulationLayoutShown, 1);
+                for (int tag : {900, 910, 920, 930}) {
+                    const TControl* button = Item(tag);
+                    const QRect rect(button->left(), button->top(), button->width(),
+                                     button->height());
+                    EXPECT_TRUE(
+                        screen.contains(QRect(main->clientToGlobal(rect.topLeft()), rect.size())))
+                        << tag;
+                    for (int i = 1; i <= Ped().IndividualCount; ++i) {
+                        const Rect& b = Ped().IndividualBox[i];
+                        EXPECT_FALSE(rect.intersects(
+                            QRect(b.left, b.top, b.right - b.left, b.bottom - b.top)))
+                            << tag << " meets " << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The answer window of an inbreeding study, with room for the frame a window manager adds when
+// it shows, keeps clear of the studied individual and lies on the usable screen, for the lowest
+// individuals of the tallest layouts too.
+TEST_F(SimulationWindowTest, InbreedingAnswerWindowLeavesTheIndividualFree) {
+    ToolboxCall(tbShowWindow, 753);
+    ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    struct Case {
+        const char* name;
+        int pedigree, individual;
+    };
+    const Case cases[] = {
+        {"self-fertilisation, last individual", 4, 6},
+        {"first cousins, their child", 1, 7},
+        {"first cousins, a parent", 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedData.App.ChooserChoice = c.pedigree;
+        SharedData.App.ProceedFlag = 1;
+        SetUpPedigree(false);
+        ASSERT_GE(Ped().IndividualCount, c.individual);
+        if (c.pedigree == 4) {
+            ClickIndividual(1);
+            for (int i = 2; i <= Ped().IndividualCount; ++i) {
+                DragFrom(i - 1, {Centre(i)});
+                DragFrom(i - 1, {Centre(i)});
+            }
+        } else {
+            FillPedigree();
+        }
+        ASSERT_TRUE(Complete());
+        PressMainButton(920);
+        ClickIndividual(c.individual);
+        const TForm* window = FindWindow(342);
+        ASSERT_NE(window, nullptr);
+        const QRect framed(window->left(), window->top(), window->width() + FrameRoomWidth,
+                           window->height() + FrameRoomHeight);
+        const Rect& b = Ped().IndividualBox[c.individual];
+        const QRect box(main->clientToGlobal(QPoint(b.left, b.top)),
+                        QSize(b.right - b.left, b.bottom - b.top));
+        EXPECT_FALSE(framed.intersects(box));
+        EXPECT_GE(framed.left(), 5);
+        EXPECT_GE(framed.top(), 5);
+        EXPECT_TRUE(
+            QRect(0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight).contains(framed));
+        EXPECT_EQ(ButtonsUnder(342), std::vector<int>{});
+        PressMainButton(920);
+        ASSERT_EQ(SharedData.Study.InbreedingStage, 0);
+    }
+}
+
+// The study bar leaves the main window's buttons free, the study's own Finish among them, and
+// stays on the usable screen.
+TEST_F(SimulationWindowTest, StudyBarLeavesTheCommandButtonsFree) {
+    FillPedigree();
+    for (int study : {910, 920}) {
+        SCOPED_TRACE(study);
+        PressMainButton(study);
+        ASSERT_TRUE(FindWindow(210) && FindWindow(210)->visible());
+        EXPECT_EQ(ButtonsUnder(210), std::vector<int>{});
+        EXPECT_TRUE(OnUsableScreen(210));
+        PressMainButton(study);
+        EXPECT_EQ(FindWindow(210), nullptr);
+    }
+}
+
+// ---- windows over the individuals of a study ----
+
+class SimulationWindowPlaceTest : public SimulationWindowTest {
+  protected:
+    void SetUp() override {
+        SimulationWindowTest::SetUp();
+        RecordAskedWindows(asked);
+    }
+
+    // Stored pedigree k as the chooser sets it up, its founders clicked and gametes dragged
+    // down the generations until every set is given.
+    void CompleteStored(int k) {
+        SharedData.App.ChooserChoice = k;
+        SharedData.App.ProceedFlag = 1;
+        SetUpPedigree(false);
+        SharedData.Study.TourOffered = 1;
+        ClickFounders();
+        for (int pass = 0; pass < Ped().IndividualCount && !Complete(); ++pass)
+            for (int c = 1; c <= Ped().IndividualCount; ++c)
+                for (int slot : {1, 2}) {
+                    const int p = Ped().IndividualParents[c][slot];
+                    if (p != 0 && Has(p, 1) && Has(p, 2)) Give(p, c);
+                }
+        ASSERT_TRUE(Complete());
+        asked.clear();
+    }
+
+    // The questions asked since the last look and the answer window leave the individuals and
+    // the menu bar free and stay on the screen, the answer window the menu bar only where the
+    // screen has no room for it beside the individuals; it is then answered and closed.
+    void ExpectWindowsClearOf(std::initializer_list<int> individuals, bool room = true) {
+        for (const auto& [window, frame] : asked)
+            EXPECT_EQ(CoveredBy(frame, *main, individuals), "") << "window " << window;
+        asked.clear();
+        ASSERT_NE(FindWindow(342), nullptr);
+        const QRect frame = FrameWithRoom(*FindWindow(342));
+        EXPECT_EQ(room ? CoveredBy(frame, *main, individuals) : CoveredBy(frame, *main, {}), "")
+            << "window 342";
+        Type({"0", "1", "0", "1"});
+        Press(970);
+        Press(970);
+        ASSERT_EQ(FindWindow(342), nullptr);
+    }
+
+    std::vector<std::pair<int, QRect>> asked;
+};
+
+// Each individual and pair of the stored pedigrees as the simulation lays them out: the
+// questions about the choice and the answer window leave the chosen individuals and the menu
+// bar free and stay on the screen.
+TEST_F(SimulationWindowPlaceTest, QuestionsAndAnswerWindowLeaveTheChoiceFree) {
+    // Pairs two generations apart in the middle of the tallest layouts: with their generations
+    // above and below them, the screen has no place for window 342 that leaves both free.
+    const std::set<std::array<int, 3>> noRoom = {
+        {2, 5, 9}, {2, 5, 10}, {2, 6, 9}, {2, 6, 10}, {4, 3, 5}};
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("pedigree " + std::to_string(k));
+        CompleteStored(k);
+        const int n = Ped().IndividualCount;
+        PressMainButton(920);
+        for (int i = 1; i <= n; ++i) {
+            SCOPED_TRACE("inbreeding of " + std::to_string(i));
+            ClickIndividual(i);
+            ExpectWindowsClearOf({i});
+        }
+        PressMainButton(920);
+        PressMainButton(910);
+        for (int p = 1; p <= n; ++p) {
+            for (int q = p + 1; q <= n; ++q) {
+                SCOPED_TRACE("pair " + std::to_string(p) + ", " + std::to_string(q));
+                SharedData.Study.UseCoancestry = 0;
+                AnswerModals({990});  // on with coancestry
+                ClickIndividual(p);
+                ClickIndividual(q);
+                ExpectWindowsClearOf({p, q}, !noRoom.count({k, p, q}));
+            }
+        }
+        PressMainButton(910);
+    }
+}
+
+// The guided tour's question on a pair with an inbred member leaves the pair free.
+TEST_F(SimulationWindowPlaceTest, TheTourQuestionLeavesThePairFree) {
+    CompleteStored(1);
+    AnswerModals({980, 990});  // the tour, and on with the pair
+    ChooseMenu(146);
+    ASSERT_EQ(SharedData.Study.TourRelationship, 1);  // parent and offspring
+    SharedData.Study.UseCoancestry = 1;
+    asked.clear();
+    ClickIndividual(5);
+    ClickIndividual(7);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, 335);
+    ExpectWindowsClearOf({5, 7});
+}
+
+}  // namespace
+}  // namespace tvl::test
