@@ -2,6 +2,7 @@
 #include "toolbox/window_placement.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tvl {
 
@@ -42,14 +43,21 @@ Rect InArea(const UsableScreen& s, bool withMenuBar) {
 }
 
 // The places tried along one axis for a window of that size within lo..hi: every step from
-// start, and both ends; where it does not fit, start alone.
-std::vector<int> Positions(int start, int size, int lo, int hi) {
+// start, both ends, and the places that just clear an area (beside it either way), so that no
+// free place is missed; where the window does not fit, start alone.
+std::vector<int> Positions(int start, int size, int lo, int hi,
+                           const std::vector<std::pair<int, int>>& spans) {
     if (hi - lo < size) return {start};
     std::vector<int> positions;
     for (int p = lo + ((start - lo) % kStep + kStep) % kStep; p + size <= hi; p += kStep)
         positions.push_back(p);
     positions.push_back(lo);
     positions.push_back(hi - size);
+    // A window meets an area when its near edge is at or before the area's far edge and its
+    // far edge past the area's near edge (geometry.h).
+    for (const auto& [nearEdge, farEdge] : spans)
+        for (int p : {farEdge + 1, nearEdge - size})
+            if (p >= lo && p + size <= hi) positions.push_back(p);
     return positions;
 }
 
@@ -68,8 +76,13 @@ std::optional<Point> BestCorner(Point start, int width, int height, const Rect& 
     std::optional<Point> best;
     int bestMet = 0;
     long bestDistance = 0;
-    for (int left : Positions(start.h, width, bounds.left, bounds.right)) {
-        for (int top : Positions(start.v, height, bounds.top, bounds.bottom)) {
+    std::vector<std::pair<int, int>> across, down;
+    for (const Rect& area : areas) {
+        across.emplace_back(area.left, area.right);
+        down.emplace_back(area.top, area.bottom);
+    }
+    for (int left : Positions(start.h, width, bounds.left, bounds.right, across)) {
+        for (int top : Positions(start.v, height, bounds.top, bounds.bottom, down)) {
             const Point corner{left, top};
             const int met = Meeting(SizedAt(corner, width, height), areas);
             if (clearOnly && met > 0) continue;

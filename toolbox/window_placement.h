@@ -54,8 +54,8 @@ std::array<Point, 2> PlacesNearBox(const Rect& box, int width, int height, int g
 Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const Rect& area);
 
 // Top-left corner for a window of the given outer size, as near as can be to the wanted one
-// (in steps of 10 pixels from it, or at an edge), on the screen. In turn, the first that finds
-// a corner:
+// (in steps of 10 pixels from it, at an edge, or just clear of an area), on the screen. In turn,
+// the first that finds a corner:
 // - in the drawing area, clear of mustAvoid and of ratherAvoid;
 // - in the drawing area, clear of mustAvoid;
 // - in the drawing area with the menu bar above it, clear of mustAvoid;

@@ -1,6 +1,7 @@
 // The pedigree editor on the offscreen main window: tools, adding, lines, moves, selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -12,7 +13,9 @@
 #include "pedigree/cut_undo.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree/stored_pedigrees.h"
+#include "tests/app/main_window_places.h"
 #include "toolbox/item_steps.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 namespace {
@@ -45,18 +48,28 @@ TEST_F(EditorTest, ToolImagesFollowTheHighlight) {
 
 // ---- adding ----
 
-// The palette stands in the main window's client area, below the menu bar, so File and Edit
-// stay within reach of the mouse.
-TEST_F(EditorTest, ToolPaletteLeavesTheMenuBarFree) {
-    main->formWidget()->move(200, 120);
+// The palette stands at the main window's drawing area's top-left corner, below the menu bar, so
+// File and Edit stay within reach of the mouse; wherever the main window stands, it lies wholly on
+// the screen, at least 5 pixels from its left and top edges.
+class PalettePlaceTest : public EditorTest,
+                         public ::testing::WithParamInterface<test::MainWindowPlace> {};
+
+TEST_P(PalettePlaceTest, PaletteStandsAtTheDrawingAreasCornerOnTheScreen) {
+    test::PlaceMainWindow(*main, GetParam());
     OpenToolPalette(2);
     TForm* palette = TApplication::instance().findForm(211);
     ASSERT_NE(palette, nullptr);
+    const QSize size(palette->clientWidth() + FrameRoomWidth,
+                     palette->clientHeight() + FrameRoomHeight);
+    const QRect screen = test::ScreenRect();
     const QPoint corner = main->clientToGlobal(QPoint(0, 0));
-    EXPECT_EQ(QPoint(palette->left(), palette->top()), corner);
-    EXPECT_GT(corner.y(),
-              main->formWidget()->frameGeometry().top() + main->formWidget()->menuBarHeight() - 1);
+    const QPoint expected(std::clamp(corner.x(), 5, screen.right() + 1 - size.width()),
+                          std::clamp(corner.y(), 5, screen.bottom() + 1 - size.height()));
+    EXPECT_EQ(QPoint(palette->left(), palette->top()), expected);
+    EXPECT_TRUE(screen.contains(QRect(expected, size)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, PalettePlaceTest, ::testing::ValuesIn(test::MainWindowPlaces()));
 
 // A click on a tool's image in the palette highlights it; a click on the highlighted image
 // takes the highlight off.

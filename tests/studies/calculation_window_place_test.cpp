@@ -234,5 +234,95 @@ TEST_F(CalculationWindowPlaceTest, CoefficientWindowKeptFromTheLastChoiceLeavesT
     ExpectWindowsClearOf({5, 7});
 }
 
+// ---- the main window moved about the screen ----
+
+class MovedMainWindowTest : public CalculationWindowPlaceTest,
+                            public ::testing::WithParamInterface<MainWindowPlace> {
+  protected:
+    void SetUp() override {
+        CalculationWindowPlaceTest::SetUp();
+        PlaceMainWindow(*main, GetParam());
+    }
+
+    // The individual's centre on the screen, where it lies in the part of the drawing area
+    // that the screen shows.
+    bool CentreOnScreen(int i, QPoint& point) {
+        point = main->clientToGlobal(QPoint(Centre(i).h, Centre(i).v));
+        return VisibleDrawingArea(*main).contains(point);
+    }
+};
+
+// On the first-cousin pedigree as stored and drawn low, and on the self-fertilisation pedigree
+// drawn in one column: the study bar lies on the screen clear of every individual and of the
+// command buttons, and a click on each individual that the screen shows reaches it.
+TEST_P(MovedMainWindowTest, StudyBarLeavesEveryIndividualToItsClick) {
+    const std::pair<int, bool> pedigrees[] = {{1, false}, {1, true}, {4, false}};
+    for (const auto& [k, low] : pedigrees) {
+        SCOPED_TRACE("pedigree " + std::to_string(k) + (low ? ", drawn low" : ""));
+        SetUpStored(k, low);
+        std::vector<int> everyone;
+        for (int i = 1; i <= SharedData.Pedigree.IndividualCount; ++i) everyone.push_back(i);
+        Click(753, 910);
+        ASSERT_TRUE(WindowShown(kStudyBar));
+        const QRect bar = FrameWithRoom(*FindWindow(kStudyBar));
+        EXPECT_TRUE(ScreenRect().contains(bar));
+        EXPECT_EQ(IndividualsUnder(bar, *main, everyone), std::vector<int>{});
+        EXPECT_EQ(ButtonsUnder(kStudyBar), std::vector<int>{});
+        for (int i : everyone) {
+            QPoint centre;
+            if (!CentreOnScreen(i, centre)) continue;
+            SCOPED_TRACE("individual " + std::to_string(i));
+            EXPECT_EQ(WindowOver(centre, {kStudyBar}), 0);
+            ClickIndividual(i);
+            EXPECT_EQ(SharedData.Study.PairFirst, i);
+            Click(753, 910);
+            Click(753, 910);
+        }
+        Click(753, 910);
+    }
+}
+
+// The first cousins' child and the cousins studied to the coefficient window, the clue question
+// on the way, and the question on more than 20 pathways for a pair of the sib-mating pedigree:
+// every window lies on the screen, clear of the chosen individuals and of the menu bar.
+TEST_P(MovedMainWindowTest, WindowsOfAStudyLeaveTheChoiceFree) {
+    SetUpStored(1, false);
+    Click(753, 920);
+    ClickIndividual(7);
+    Drag({7, 5, 3, 1, 4, 6, 7});
+    Click(kStudyBar, 650);  // too early: the clue is offered
+    asked.clear();
+    Click(kStudyBar, 651);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, {7}), "") << "path list";
+    ExpectWindowsClearOf({7});
+    Click(kStudyBar, 650);
+    Click(kStudyBar, 652);
+    ASSERT_TRUE(WindowShown(kCoefficientWindow));
+    ExpectWindowsClearOf({7});
+    Click(753, 920);
+
+    Click(753, 910);
+    SharedData.Study.UseCoancestry = 0;
+    AnswerModals({990});  // on with coancestry
+    ChoosePairByPresses(5, 7);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, {5, 7}), "") << "path list";
+    TraceAllAndGoOn();
+    ExpectWindowsClearOf({5, 7});
+    Click(753, 910);
+
+    SetUpStored(2, false);
+    Click(753, 910);
+    SharedData.Study.UseCoancestry = 1;
+    AnswerModals({990});
+    ChoosePairByPresses(9, 10);
+    ASSERT_EQ(asked.size(), 1u);
+    ExpectWindowsClearOf({9, 10});
+    Click(753, 910);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, MovedMainWindowTest, ::testing::ValuesIn(MainWindowPlaces()));
+
 }  // namespace
 }  // namespace tvl::test

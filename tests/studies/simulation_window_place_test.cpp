@@ -153,17 +153,18 @@ class SimulationWindowPlaceTest : public SimulationWindowTest {
         asked.clear();
     }
 
-    // The questions asked since the last look and the answer window leave the individuals and
-    // the menu bar free and stay on the screen, the answer window the menu bar only where the
-    // screen has no room for it beside the individuals; it is then answered and closed.
-    void ExpectWindowsClearOf(std::initializer_list<int> individuals, bool room = true) {
+    // The questions asked since the last look and the answer window stay on the screen and
+    // leave the individuals and the menu bar free wherever there is room for that; the answer
+    // window is then answered and closed.
+    void ExpectWindowsClearOf(std::initializer_list<int> individuals) {
         for (const auto& [window, frame] : asked)
             EXPECT_EQ(CoveredBy(frame, *main, individuals), "") << "window " << window;
         asked.clear();
         ASSERT_NE(FindWindow(342), nullptr);
-        const QRect frame = FrameWithRoom(*FindWindow(342));
-        EXPECT_EQ(room ? CoveredBy(frame, *main, individuals) : CoveredBy(frame, *main, {}), "")
-            << "window 342";
+        // for a pair with the margin of 10 pixels that the window keeps free below it
+        const int margin = individuals.size() == 2 ? 10 : 0;
+        const QRect frame = FrameWithRoom(*FindWindow(342)).adjusted(0, 0, 0, margin);
+        EXPECT_EQ(CoveredBy(frame, *main, individuals), "") << "window 342";
         Type({"0", "1", "0", "1"});
         Press(970);
         Press(970);
@@ -177,10 +178,6 @@ class SimulationWindowPlaceTest : public SimulationWindowTest {
 // questions about the choice and the answer window leave the chosen individuals and the menu
 // bar free and stay on the screen.
 TEST_F(SimulationWindowPlaceTest, QuestionsAndAnswerWindowLeaveTheChoiceFree) {
-    // Pairs two generations apart in the middle of the tallest layouts: with their generations
-    // above and below them, the screen has no place for window 342 that leaves both free.
-    const std::set<std::array<int, 3>> noRoom = {
-        {2, 5, 9}, {2, 5, 10}, {2, 6, 9}, {2, 6, 10}, {4, 3, 5}};
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE("pedigree " + std::to_string(k));
         CompleteStored(k);
@@ -200,7 +197,7 @@ TEST_F(SimulationWindowPlaceTest, QuestionsAndAnswerWindowLeaveTheChoiceFree) {
                 AnswerModals({990});  // on with coancestry
                 ClickIndividual(p);
                 ClickIndividual(q);
-                ExpectWindowsClearOf({p, q}, !noRoom.count({k, p, q}));
+                ExpectWindowsClearOf({p, q});
             }
         }
         PressMainButton(910);
@@ -221,6 +218,85 @@ TEST_F(SimulationWindowPlaceTest, TheTourQuestionLeavesThePairFree) {
     EXPECT_EQ(asked[0].first, 335);
     ExpectWindowsClearOf({5, 7});
 }
+
+// ---- the main window moved about the screen ----
+
+class MovedMainWindowSimulationTest : public SimulationWindowPlaceTest,
+                                      public ::testing::WithParamInterface<MainWindowPlace> {
+  protected:
+    void SetUp() override {
+        SimulationWindowPlaceTest::SetUp();
+        PlaceMainWindow(*main, GetParam());
+        CompleteStored(1);
+    }
+
+    std::vector<int> Everyone() const {
+        std::vector<int> everyone;
+        for (int i = 1; i <= Ped().IndividualCount; ++i) everyone.push_back(i);
+        return everyone;
+    }
+    // The floating window lies on the screen clear of every individual, and a click on each
+    // individual that the screen shows reaches it: it becomes the first of a pair, and a second
+    // click on it takes it back.
+    void ExpectEveryIndividualToItsClick(int window) {
+        ASSERT_TRUE(FindWindow(window) && FindWindow(window)->visible()) << window;
+        const QRect frame = FrameWithRoom(*FindWindow(window));
+        EXPECT_TRUE(ScreenRect().contains(frame)) << window;
+        EXPECT_EQ(IndividualsUnder(frame, *main, Everyone()), std::vector<int>{}) << window;
+        for (int i : Everyone()) {
+            const QPoint centre = main->clientToGlobal(At(Centre(i)));
+            if (!VisibleDrawingArea(*main).contains(centre)) continue;
+            SCOPED_TRACE("individual " + std::to_string(i));
+            EXPECT_EQ(WindowOver(centre, {kStudyBarWindow, kTourBarWindow, 342}), 0);
+            ClickIndividual(i);
+            EXPECT_EQ(SharedData.Study.PairFirst, i);
+            ClickIndividual(i);
+            EXPECT_EQ(SharedData.Study.PairFirst, 0);
+        }
+    }
+
+    static constexpr int kStudyBarWindow = 210, kTourBarWindow = 329;
+};
+
+// The first-cousin pedigree completed: the study bar leaves every individual to its click, and
+// window 342 for the child and for the child and its mother, with the question on that pair,
+// stays on the screen clear of them.
+TEST_P(MovedMainWindowSimulationTest, StudyBarAnswerWindowAndQuestionLeaveTheChoiceFree) {
+    PressMainButton(910);
+    ExpectEveryIndividualToItsClick(kStudyBarWindow);
+    SharedData.Study.UseCoancestry = 0;
+    AnswerModals({990});  // on with coancestry
+    ClickIndividual(5);
+    ClickIndividual(7);
+    EXPECT_EQ(asked.size(), 1u);
+    ExpectWindowsClearOf({5, 7});
+    PressMainButton(910);
+    PressMainButton(920);
+    ClickIndividual(7);
+    ExpectWindowsClearOf({7});
+    PressMainButton(920);
+}
+
+// The guided tour's bar leaves every individual to its click; with a pair of its first step
+// chosen, it stays clear of the pair and of window 342.
+TEST_P(MovedMainWindowSimulationTest, TourBarLeavesTheIndividualsToTheirClicks) {
+    AnswerModals({980});  // the tour
+    ChooseMenu(146);
+    ASSERT_EQ(SharedData.Study.TourRelationship, 1);  // parent and offspring
+    asked.clear();  // the offer, centred over the main window as every dialog
+    ExpectEveryIndividualToItsClick(kTourBarWindow);
+    ClickIndividual(1);
+    ClickIndividual(3);
+    ASSERT_NE(FindWindow(342), nullptr);
+    const QRect bar = FrameWithRoom(*FindWindow(kTourBarWindow));
+    EXPECT_TRUE(ScreenRect().contains(bar));
+    EXPECT_EQ(IndividualsUnder(bar, *main, {1, 3}), std::vector<int>{});
+    EXPECT_FALSE(bar.intersects(FrameWithRoom(*FindWindow(342))));
+    ExpectWindowsClearOf({1, 3});
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, MovedMainWindowSimulationTest,
+                         ::testing::ValuesIn(MainWindowPlaces()));
 
 }  // namespace
 }  // namespace tvl::test

@@ -4,14 +4,19 @@
 
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "classlib/application.h"
 #include "classlib/form.h"
+#include "classlib/form_widgets.h"
 #include "classlib/seams.h"
 #include "state/shared_data.h"
+#include "tests/app/main_window_places.h"
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 #include "toolbox/toolbox_ops.h"
@@ -27,21 +32,61 @@ inline QRect FrameWithRoom(const TForm& window) {
                  window.clientHeight() + FrameRoomHeight);
 }
 
-// What the frame covers of the menu bar (all above main's client area), of the individuals
-// named and of the space past the usable screen's edges; empty when it covers none of these.
+// What individual i takes up on the screen: its symbol, the room of a marker framing it, and
+// its letter while letters are shown.
+inline QRect AreaOf(const TForm& main, int i) {
+    const Rect& b = SharedData.Pedigree.IndividualBox[i];
+    QRect area(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    ToolboxCall(tbGetItem, 753, 0, 0, 400 + SharedData.Pedigree.ReadingRank[i]);
+    if (ToolboxGlobals.ItemIndex != 0 && ToolboxGlobals.ItemVisible) {
+        const Rect& l = ToolboxGlobals.ItemRect;
+        area |= QRect(l.left, l.top, l.right - l.left, l.bottom - l.top);
+    }
+    return area.adjusted(-5, -5, 5, 5).translated(main.clientToGlobal(QPoint(0, 0)));
+}
+
+// The individuals among those named whose areas the frame covers.
+inline std::vector<int> IndividualsUnder(const QRect& frame, const TForm& main,
+                                         const std::vector<int>& individuals) {
+    std::vector<int> covered;
+    for (int i : individuals)
+        if (frame.intersects(AreaOf(main, i))) covered.push_back(i);
+    return covered;
+}
+
+// Whether a frame of that size fits somewhere in bounds clear of the areas: every place is
+// tried, so that the answer does not depend on how the program searches.
+inline bool RoomFor(QSize size, const QRect& bounds, const std::vector<QRect>& areas) {
+    for (int y = bounds.top(); y + size.height() - 1 <= bounds.bottom(); ++y)
+        for (int x = bounds.left(); x + size.width() - 1 <= bounds.right(); ++x) {
+            const QRect frame(QPoint(x, y), size);
+            if (std::none_of(areas.begin(), areas.end(),
+                             [&](const QRect& area) { return frame.intersects(area); }))
+                return true;
+        }
+    return false;
+}
+
+// What the frame covers of the space past the screen's edges; of the individuals named, where
+// the screen has room for a frame of its size clear of them, or of more than one of them where
+// it has not; and of the menu bar, where the drawing area below it has room clear of them.
+// Empty when it covers none of these.
 inline std::string CoveredBy(const QRect& frame, const TForm& main,
                              std::initializer_list<int> individuals) {
-    std::string covered;
+    std::vector<QRect> areas;
+    for (int i : individuals) areas.push_back(AreaOf(main, i));
+    const QRect placeable = ScreenRect().adjusted(5, 5, 0, 0);
     const QPoint origin = main.clientToGlobal(QPoint(0, 0));
-    if (frame.top() < origin.y()) covered += " the menu bar";
-    if (!QRect(0, 0, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight).contains(frame))
-        covered += " the screen's edge";
-    for (int i : individuals) {
-        const Rect& b = SharedData.Pedigree.IndividualBox[i];
-        if (frame.intersects(
-                QRect(origin + QPoint(b.left, b.top), QSize(b.right - b.left, b.bottom - b.top))))
-            covered += " individual " + std::to_string(i);
-    }
+    const int bar = main.formWidget()->menuBarHeight();
+    const QRect menuBar(origin.x(), origin.y() - bar, main.clientWidth(), bar);
+    std::string covered;
+    if (frame.intersects(menuBar) &&
+        RoomFor(frame.size(), VisibleDrawingArea(main).intersected(placeable), areas))
+        covered += " the menu bar";
+    if (!ScreenRect().contains(frame)) covered += " the screen's edge";
+    const std::vector<int> under = IndividualsUnder(frame, main, individuals);
+    if (!under.empty() && (under.size() > 1 || RoomFor(frame.size(), placeable, areas)))
+        for (int i : under) covered += " individual " + std::to_string(i);
     return covered;
 }
 
@@ -55,6 +100,16 @@ inline void RecordAskedWindows(std::vector<std::pair<int, QRect>>& asked) {
         asked.push_back({form.tag(), FrameWithRoom(form)});
         return scripted(form);
     };
+}
+
+// The shown floating window, of those given, whose frame holds the point on the screen; 0 when
+// none does and a click there reaches the main window.
+inline int WindowOver(QPoint point, std::initializer_list<int> windows) {
+    for (int window : windows) {
+        const TForm* form = FindWindow(window);
+        if (form && form->visible() && FrameWithRoom(*form).contains(point)) return window;
+    }
+    return 0;
 }
 
 }  // namespace tvl::test

@@ -128,12 +128,12 @@ TEST(PlaceClearOf, NearestPlaceClearOfWhatItMustAndWouldRatherLeaveFree) {
         {"wanted is free", {100, 100}, 200, {{600, 600, 650, 650}}, {}, {100, 100}},
         {"wanted over the menu bar", {100, 10}, 200, {}, {}, {100, 40}},
         // Left edge at 50 clears the box; below it (a window touching it from below meets it)
-        // lies 110 away, right of it 300.
+        // lies 101 away, right of it 301.
         {"wanted meets the box", {100, 100}, 200, {box}, {}, {50, 100}},
-        {"clear of the others too", {100, 100}, 200, {box}, {{0, 0, 60, 768}}, {100, 210}},
+        {"clear of the others too", {100, 100}, 200, {box}, {{0, 0, 60, 768}}, {100, 201}},
         {"clear of the box alone", {100, 100}, 200, {box}, {{0, 0, 1024, 768}}, {50, 100}},
         // 700 high above a box at 735: only over the menu bar.
-        {"the menu bar makes way", {100, 40}, 700, {{0, 735, 1024, 768}}, {}, {100, 30}},
+        {"the menu bar makes way", {100, 40}, 700, {{0, 735, 1024, 768}}, {}, {100, 35}},
         // Bands at 40-300 and 400-768 leave no clear place; from 200 the window meets only the
         // upper band, nearer than from 310, the first place below it that meets only the lower.
         {"as few covered as can be",
@@ -142,6 +142,14 @@ TEST(PlaceClearOf, NearestPlaceClearOfWhatItMustAndWouldRatherLeaveFree) {
          {{0, 40, 1024, 300}, {0, 400, 1024, 768}},
          {},
          {100, 200}},
+        // Between bands at 40-300 and 402-768 a window 100 high fits at 301 or 302 only: off the
+        // steps of 10 from the wanted place.
+        {"a gap between the steps",
+         {100, 250},
+         100,
+         {{0, 40, 1024, 300}, {0, 402, 1024, 768}},
+         {},
+         {100, 301}},
         {"nothing free: the wanted place below the menu bar",
          {100, 10},
          200,
@@ -161,7 +169,7 @@ TEST(PlaceClearOf, NearestPlaceClearOfWhatItMustAndWouldRatherLeaveFree) {
          300,
          {{0, 400, 1024, 768}},
          {},
-         {100, 98},
+         {100, 100},
          {small, {0, 800, 1024, 1568}, 782}},
         // The main window moved right and down on a larger screen: the same search inside its
         // drawing area.
@@ -185,6 +193,11 @@ TEST(PlaceClearOf, NearestPlaceClearOfWhatItMustAndWouldRatherLeaveFree) {
         EXPECT_EQ(PlaceClearOf(c.wanted, 300, c.height, c.mustAvoid, c.ratherAvoid, c.screen),
                   c.expected);
     }
+    // A window 150 x 740 beside individuals filling the left of a moved main window's drawing
+    // area: over the menu bar, right of them, rather than off the main window to their left.
+    const UsableScreen moved{{0, 0, 1280, 1024}, {201, 188, 1225, 918}, 170};
+    EXPECT_EQ(PlaceClearOf({201, 188}, 150, 740, {{201, 300, 700, 918}}, {}, moved),
+              (Point{701, 178}));
 }
 
 }  // namespace
