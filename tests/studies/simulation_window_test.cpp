@@ -456,6 +456,23 @@ TEST_F(SimulationWindowTest, NegativeCountsReadAsNothingEntered) {
     }
 }
 
+// In the single-chromosome model the centromere unit may be left out of a zero as well: no
+// identical unit of 31.
+TEST_F(SimulationWindowTest, ZeroOverAllButTheCentromereIsRight) {
+    PickMenu(142);
+    ASSERT_EQ(Sim().ChromosomeCount, 32);
+    FillPedigree();
+    PressMainButton(920);
+    ClickIndividual(3);  // a child of two founders
+    ASSERT_NE(FindWindow(342), nullptr);
+    ASSERT_EQ(IdenticalUnits(3), 0);
+    Type({"0", "31", "0", "1"});
+    Press(970);
+    EXPECT_TRUE(AnswerShows(61));
+    EXPECT_FALSE(AnswerShows(62));
+    EXPECT_FALSE(AnswerShows(71));
+}
+
 TEST_F(SimulationWindowTest, InbredIndividualAnswersLeaveNoUnitHidden) {
     FillPedigree();
     PressMainButton(920);
