@@ -62,6 +62,8 @@ struct Seams {
     // them to a user without the permission, whoever runs the tests.
     std::function<bool(const std::string& path)> readRefused;
     std::function<bool(const std::string& folder)> newFilesRefused;
+    // Writes to the file that fail half-way, as a full disk or an input/output error fails them.
+    std::function<bool(const std::string& path)> writeFails;
 };
 
 // The one set of seams; tests assign members and call ResetSeams when done.
