@@ -140,8 +140,8 @@ void ToSimulation() {
         EnableMenuItem(tag, false);
     // The menus of a pedigree set up for simulation: no study before the genotypes are complete.
     SharedData.Pedigree.StudyMenusHeld = 1;
-    for (int tag : {menu::StudySharing, menu::StudyInbreeding, menu::NewSimulation})
-        EnableMenuItem(tag, false);
+    EnableStudyItems(false);
+    EnableMenuItem(menu::NewSimulation, false);
     EnableMenuItem(menu::HaploDiploidy, SharedData.Pedigree.SelfingPedigree == 0);
     ForgetTransfers();
     LeaveEditor();
@@ -208,8 +208,8 @@ void NewSimulation() {
     ShowPedigreeForMode();
     SharedData.Pedigree.PedigreeEdited = 0;
     ShowCommandButtons(false);
-    for (int tag : {menu::StudySharing, menu::StudyInbreeding, menu::NewSimulation})
-        EnableMenuItem(tag, false);
+    EnableStudyItems(false);
+    EnableMenuItem(menu::NewSimulation, false);
 }
 
 // ---- clicks on individuals and their frames ----

@@ -59,8 +59,7 @@ void RestartSimulation() {
     DrawDescentLines();
     for (std::int32_t tag : {kSharingButton, kInbreedingButton, kEditButton})
         HideItem(MainWindow(), tag);
-    EnableMenuItem(menu::StudySharing, false);
-    EnableMenuItem(menu::StudyInbreeding, false);
+    EnableStudyItems(false);
     DrawPedigreeThumbnail();
 }
 

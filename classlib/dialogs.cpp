@@ -22,7 +22,8 @@ QWidget* MainWidget() {
 // The open dialog takes a typed name of an existing file as it is, whatever its extension, and
 // looks for a name that does not exist, and has none, with the default extension; only when
 // neither exists is the file not found. The platform's own dialog would add the extension to
-// every name without one, so that a file named without it could not be opened at all.
+// every name without one, so that a file named without it could not be opened at all. A name
+// in a folder that may not be entered is taken as it is, for the reading to say so.
 class OpenFileDialog : public QFileDialog {
   public:
     OpenFileDialog(QWidget* parent, const std::string& extension)
@@ -45,7 +46,7 @@ class OpenFileDialog : public QFileDialog {
         if (!file.exists() && file.suffix().isEmpty() && !extension_.isEmpty() &&
             withExtension.exists() && !withExtension.isDir())
             file = withExtension;
-        if (!file.exists()) {
+        if (!file.exists() && !LookUpRefused(file.filePath().toStdString())) {
             QMessageBox::warning(this, windowTitle(),
                                  QString("%1\nFile not found.\nPlease verify the correct file "
                                          "name was given.")

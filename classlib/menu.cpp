@@ -23,7 +23,12 @@ void TMenuItem::attach(QMenu* menu) {
         action_ = menu->addSeparator();
     } else {
         action_ = menu->addAction(QString::fromStdString(caption_));
-        connect(action_, &QAction::triggered, this, [this] { click(); });
+        // The platform flips a ticked item's tick on every choice; only the program sets it, so
+        // a choice that is cancelled or changes nothing leaves the tick as it was.
+        connect(action_, &QAction::triggered, this, [this] {
+            action_->setChecked(checked_);
+            click();
+        });
     }
     sync();
 }
@@ -81,6 +86,10 @@ TMenuItem* TMenuItem::addItem(int tag, const std::string& caption) {
     }
     item->attach(menu_);
     return item;
+}
+
+QAction* TMenuItem::action() const {
+    return action_;
 }
 
 void TMenuItem::click() {

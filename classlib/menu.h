@@ -38,6 +38,8 @@ class TMenuItem : public TComponent {
 
     // As a user's choice of the item.
     void click();
+    // The platform's action that shows the item in its menu; for a menu of the bar, its title.
+    QAction* action() const;
     NotifyHandler onClick;
 
   private:

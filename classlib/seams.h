@@ -62,6 +62,11 @@ struct Seams {
     // them to a user without the permission, whoever runs the tests.
     std::function<bool(const std::string& path)> readRefused;
     std::function<bool(const std::string& folder)> newFilesRefused;
+    // Paths that cannot be looked at, as the system refuses them where a folder on the way may
+    // not be entered.
+    std::function<bool(const std::string& path)> lookUpRefused;
+    // Writes to the file that fail half-way, as a full disk or an input/output error fails them.
+    std::function<bool(const std::string& path)> writeFails;
 };
 
 // The one set of seams; tests assign members and call ResetSeams when done.
@@ -72,6 +77,10 @@ void ResetSeams();
 // platform, unless the test answers them): a message box, file or colour dialog that no
 // seam answers is then cancelled at once instead of waiting for ever.
 bool NoOneToAnswerDialogs();
+
+// True where the path cannot be looked at because a folder on the way may not be entered, so
+// that whether its file exists cannot be told.
+bool LookUpRefused(const std::string& path);
 
 // Thrown by ExitProgram when a test has set the exit hook.
 struct ProgramExit {

@@ -12,6 +12,17 @@ namespace tvl {
 
 // ---- command menu items ----
 
+namespace {
+
+// The guide runs on the first-cousin pedigree with normal inheritance only.
+bool GuideOffered() {
+    const PedigreeData& ped = SharedData.Pedigree;
+    return SharedData.Simulation.HaploDiploidyMode == 0 && ped.SelfingPedigree == 0 &&
+           ped.CousinPedigree == 1;
+}
+
+}  // namespace
+
 void DisableCommandMenus() {
     for (int tag :
          {menu::GetPedigree, menu::NewPedigree, menu::Colour, menu::SavePedigree,
@@ -40,13 +51,19 @@ void EnableCommandMenus() {
     if (SharedData.Simulation.HaploDiploidyMode == 0 && ped.SelfingPedigree == 0) {
         EnableMenuItem(menu::CalculationMode, true);
         EnableMenuItem(menu::SimulationMode, true);
-        if (ped.CousinPedigree == 1) EnableMenuItem(menu::Guide, true);
     }
+    if (GuideOffered()) EnableMenuItem(menu::Guide, true);
     if (InSimulation() || StudiesPossible(SharedData.Pedigree.PedigreeStatus)) {
         EnableMenuItem(menu::StudySharing, true);
         EnableMenuItem(menu::StudyInbreeding, true);
     }
     if (InSimulation() && ped.SelfingPedigree == 0) EnableMenuItem(menu::HaploDiploidy, true);
+}
+
+void EnableStudyItems(bool on) {
+    EnableMenuItem(menu::StudySharing, on);
+    EnableMenuItem(menu::StudyInbreeding, on);
+    EnableMenuItem(menu::Guide, on && GuideOffered());
 }
 
 // ---- questions ----

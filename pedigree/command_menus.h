@@ -12,6 +12,9 @@ namespace tvl {
 void DisableCommandMenus();
 // Command items on again as the mode and the pedigree allow; never disables anything.
 void EnableCommandMenus();
+// The two study items and the guide, which in a simulation wait for every chromosome set; the
+// guide comes on only where the pedigree offers it.
+void EnableStudyItems(bool on);
 
 // ---- questions ----
 

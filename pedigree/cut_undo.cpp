@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editing_core.h"
 #include "pedigree/pedigree_editor.h"
@@ -84,8 +85,7 @@ void UndoTransfer() {
     // A set is empty again: no study until it is filled.
     HideMainItem(910);
     HideMainItem(920);
-    EnableMenuItem(menu::StudySharing, false);
-    EnableMenuItem(menu::StudyInbreeding, false);
+    EnableStudyItems(false);
 }
 
 void UndoDescentLine(std::int32_t p, std::int32_t c) {

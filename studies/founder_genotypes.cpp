@@ -1,6 +1,7 @@
 // Founder genotypes and colours: clicks on individuals in a simulation, and gamete making.
 #include "studies/founder_genotypes.h"
 
+#include "pedigree/command_menus.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_procedures.h"
 #include "state/menu_tags.h"
@@ -52,8 +53,7 @@ void OpenStudiesWhenComplete() {
     Delay(CompletionDelayTicks, FinalTicks);
     ShowMainItem(SharingButton);
     ShowMainItem(InbreedingButton);
-    EnableMenuItem(menu::StudyInbreeding, true);
-    EnableMenuItem(menu::StudySharing, true);
+    EnableStudyItems(true);
     SharedData.Simulation.FavourIdentity = 0;
     const PedigreeData& ped = SharedData.Pedigree;
     if (SharedData.Simulation.HaploDiploidyMode == 0 && ped.CousinPedigree == 1 &&

@@ -139,9 +139,7 @@ bool ZeroDenominatorWrong(const PairAnswerInput& in, double p2) {
     const double n = in.model.unitCount;
     for (double k : {1.0, 2.0, 4.0}) {
         if (Within(p2, k * n, PairTolerance)) return false;
-        if (in.model.multipleChromosomes && in.model.SetsUnitApart() &&
-            Within(p2, k * (n - 1), PairTolerance))
-            return false;
+        if (in.model.SetsUnitApart() && Within(p2, k * (n - 1), PairTolerance)) return false;
     }
     return true;
 }
@@ -250,7 +248,7 @@ AnswerVerdict JudgeInbreedingAnswer(const InbreedingAnswerInput& in) {
         else if (apart)
             v.observedRight = Within(o, count / (n - 1), t);
     }
-    const bool overNLessOne = in.model.multipleChromosomes && apart && e[2] == n - 1;
+    const bool overNLessOne = apart && e[2] == n - 1;
     v.zeroDenominatorWrong = v.observedRight && count == 0 && e[2] != n && !overNLessOne;
 
     if (v.observedRight && !v.zeroDenominatorWrong) {

@@ -10,6 +10,7 @@
 namespace tvl {
 
 FileReading ReadFileWhole(const std::string& path, std::size_t maxBytes, std::string& text) {
+    if (LookUpRefused(path)) return FileReading::Refused;
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::path(path), error))
         return FileReading::NotAFile;

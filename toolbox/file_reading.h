@@ -9,7 +9,7 @@ namespace tvl {
 enum class FileReading {
     Read,
     NotAFile,  // missing, a folder, a named pipe or a device
-    Refused,   // a file that may not be read, or whose reading failed
+    Refused,   // a file that may not be read or looked at, or whose reading failed
     TooLong,
 };
 

@@ -379,7 +379,8 @@ TEST_F(ChooserTest, SavedPedigreeOpensAgainAsItWas) {
 }
 
 // The open dialog takes a typed name as it is when that file exists, whatever its extension,
-// else the name with ".tvp"; a file that may not be read is said to be so.
+// else the name with ".tvp"; a file that may not be read is said to be so, and so is a name in
+// a folder that may not be entered.
 TEST_F(ChooserTest, TypedNamesOpenTheirFileOrSayWhyNot) {
     PedigreeData stored;
     ReadStoredPedigree([](int g, int i) { return GetIndString(g, i); }, 3, stored);
@@ -394,6 +395,10 @@ TEST_F(ChooserTest, TypedNamesOpenTheirFileOrSayWhyNot) {
     TestSeams().readRefused = [&folder](const std::string& path) {
         return path == (folder / "locked.tvp").string();
     };
+    fs::create_directories(folder / "closed");
+    TestSeams().lookUpRefused = [&folder](const std::string& path) {
+        return fs::path(path).parent_path() == folder / "closed";
+    };
     struct Case {
         const char* typed;
         bool opens;
@@ -405,6 +410,7 @@ TEST_F(ChooserTest, TypedNamesOpenTheirFileOrSayWhyNot) {
         {"absent", false,
          "absent\nFile not found.\nPlease verify the correct file name was given."},
         {"locked", false, "The pedigree could not be opened: the file cannot be read."},
+        {"closed/mine", false, "The pedigree could not be opened: the file cannot be read."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

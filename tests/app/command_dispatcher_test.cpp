@@ -1,7 +1,9 @@
 // DoCommand: the order of its tests, its closing and the sequences it runs itself.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "app/main_window.h"
@@ -295,6 +297,33 @@ TEST_F(DispatcherTest, SaveWritesThePedigreeAndRedrawsItsLines) {
     EXPECT_EQ(header.substr(0, 5), " ped*");
     EXPECT_TRUE(Shown(850));
     std::remove(path.c_str());
+}
+
+// Where the folder takes no new file and the write fails, the file keeps the pedigree saved
+// before, the message says so, and the pedigree on the screen stays unsaved.
+TEST_F(DispatcherTest, AFailedSaveInPlaceKeepsTheFileAndSaysSo) {
+    LoadCalculation(3);
+    SharedData.Pedigree.PedigreeChanged = 1;
+    SetAllMenuItems({134}, true);
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "tovalin-dispatcher-kept.tvp";
+    std::ofstream(path, std::ios::binary) << "the pedigree saved before";
+    TestSeams().fileDialog = [&](const FileDialogRequest&) { return std::optional{path.string()}; };
+    TestSeams().newFilesRefused = [folder = std::filesystem::canonical(path.parent_path())](
+                                      const std::string& f) { return f == folder.string(); };
+    int writes = 0;  // the new pedigree's write fails, writing the old one back does not
+    TestSeams().writeFails = [&](const std::string& file) {
+        return file == path.string() && ++writes == 1;
+    };
+    PickMenu(134);
+    ASSERT_FALSE(alerts.empty());
+    EXPECT_EQ(alerts.back().second,
+              "The pedigree could not be saved: the file cannot be written; it is unchanged.");
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()),
+              "the pedigree saved before");
+    EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, 1);
+    std::filesystem::remove(path);
 }
 
 // The tool palette that Edit pedigree opens has a title bar to move it by, but no minimize,

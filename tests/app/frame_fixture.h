@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QRect>
@@ -129,6 +130,11 @@ class FrameTest : public ::testing::Test {
 
     // A click on a menu item, as its handler gives it.
     void ChooseMenu(int tag) { CommandClick(Menu(tag)); }
+    // The user's choice of a menu item's line: its action is triggered (nothing while it is
+    // disabled), and the platform flips its tick as on a click.
+    void PickMenu(int tag) { Menu(tag)->action()->trigger(); }
+    // Whether the menu shows the item ticked.
+    bool TickShown(int tag) { return Menu(tag)->action()->isChecked(); }
     // A command from a window that may not exist yet: the words CommandClick would record.
     void Command(int tag, int window) {
         ToolboxGlobals.CommandTag = ToolboxGlobals.ItemHit = tag;

@@ -2,6 +2,7 @@
 // through the main window's menus and buttons with scripted modal windows.
 #include "app/modes_help.h"
 
+#include <functional>
 #include <map>
 
 #include "app/pedigree_windows.h"
@@ -298,6 +299,56 @@ TEST_F(ModesHelpTest, HaploDiploidyOnAfterItsNoticeAndOffAfterAQuestion) {
     EXPECT_TRUE(Enabled(138));
     EXPECT_TRUE(Enabled(139));
     EXPECT_FALSE(AnySetPresent());
+}
+
+// ---- ticks ----
+
+// Only the program sets a tick: a ticked item chosen from its menu when it changes nothing, or
+// when its question is cancelled, leaves every tick as it was.
+TEST_F(ModesHelpTest, ATickedItemThatChangesNothingKeepsEveryTick) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"multiple chromosomes", [this] { StartSimulation(1); }, 141},
+        {"single chromosome",
+         [this] {
+             StartSimulation(1);
+             PickMenu(142);
+         },
+         142},
+        {"simulation", [this] { StartSimulation(1); }, 139},
+        {"calculation", [this] { StartCalculation(); }, 138},
+        {"haplo-diploidy, the return to normal inheritance cancelled",
+         [this] {
+             StartSimulation(1);
+             PickMenu(149);
+             FillEverySet();
+             views.clear();
+             AnswerModals({990});
+         },
+         149},
+    };
+    const auto ticks = [this] {
+        std::vector<int> shown;
+        for (int tag : {138, 139, 141, 142, 143, 144, 146, 149})
+            if (TickShown(tag)) shown.push_back(tag);
+        return shown;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const std::vector<int> before = ticks();
+        ASSERT_TRUE(TickShown(c.chosen));
+        const SimulationState simulation = SharedData.Simulation;
+        PickMenu(c.chosen);
+        EXPECT_EQ(ticks(), before);
+        EXPECT_EQ(SharedData.Simulation.HaploDiploidyMode, simulation.HaploDiploidyMode);
+        EXPECT_EQ(SharedData.Simulation.ChromosomeSets, simulation.ChromosomeSets);
+    }
+    EXPECT_EQ(Windows(), std::vector<int>{223});  // asked before normal inheritance came back
 }
 
 // ---- the editor ----

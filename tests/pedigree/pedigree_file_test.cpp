@@ -277,6 +277,22 @@ TEST_F(PedigreeFileOnDisk, RefusedFilesLeaveTheCurrentPedigreeUnchanged) {
     ExpectSamePedigree(*current, *before);
 }
 
+#ifndef _WIN32
+// The system's own refusal, where it concerns the user who runs the tests: a file in a folder
+// that may not be entered is refused as unreadable, not taken for a missing one.
+TEST_F(PedigreeFileOnDisk, AFileInAFolderThatMayNotBeEnteredIsRefused) {
+    fs::create_directories(folder / "closed");
+    const std::string path = Write("closed/family.tvp", FileOf(Family));
+    fs::permissions(folder / "closed", fs::perms::owner_exec, fs::perm_options::remove);
+    const bool entered = std::ifstream(path).good();
+    const PedigreeFault fault = ReadPedigreeFileAt(path, *current);
+    fs::permissions(folder / "closed", fs::perms::owner_exec, fs::perm_options::add);
+    if (entered) GTEST_SKIP() << "the folder may be entered anyway";
+    EXPECT_EQ(fault, PedigreeFault::ReadRefused);
+    ExpectSamePedigree(*current, *before);
+}
+#endif
+
 TEST_F(PedigreeFileOnDisk, ReadReplacesTheWholePedigree) {
     ASSERT_EQ(ReadPedigreeFileAt(Write("family.tvp", FileOf(Family)), *current),
               PedigreeFault::None);

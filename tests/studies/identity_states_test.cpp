@@ -6,6 +6,7 @@
 
 #include <array>
 #include <tuple>
+#include <utility>
 
 namespace tvl {
 namespace {
@@ -245,6 +246,39 @@ TEST(InbreedingCheck, ObservedFractions) {
         EXPECT_EQ(v.message, c.message) << c.name;
         EXPECT_TRUE(v.disableEntries) << c.name;
         if (c.shownDen != 0) EXPECT_EQ(v.computerDen, c.shownDen) << c.name;
+    }
+}
+
+// A zero over N - 1 stands wherever a unit is set apart, in either chromosome model; elsewhere,
+// and over other totals, the zero's total is wrong (message 14).
+TEST(ZeroCheck, OverNLessOneWhereAUnitIsSetApart) {
+    const AnswerModel multiple;
+    const AnswerModel single{32, false, false, false};
+    const AnswerModel selfedSingle{32, false, false, true};
+    struct Case {
+        const char* name;
+        AnswerModel model;
+        int den;
+        bool right;
+    };
+    const Case cases[] = {
+        {"single chromosome 0/32", single, 32, true},
+        {"single chromosome 0/31", single, 31, true},
+        {"single chromosome 0/30", single, 30, false},
+        {"23 chromosomes 0/23", multiple, 23, true},
+        {"23 chromosomes 0/22", multiple, 22, true},
+        {"self-fertilisation 0/31: no unit set apart", selfedSingle, 31, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::pair<const char*, AnswerVerdict> verdicts[] = {
+            {"pair", JudgePairAnswer(Pair(0, false, Entries(0, c.den), c.model))},
+            {"individual", JudgeInbreedingAnswer(Individual(0, false, {0, c.den, 0, 0}, c.model))},
+        };
+        for (const auto& [who, v] : verdicts) {
+            EXPECT_EQ(v.observedMark, c.right ? 61 : 0) << who;
+            EXPECT_EQ(v.message, c.right ? 6 : 14) << who;
+        }
     }
 }
 

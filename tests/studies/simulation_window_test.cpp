@@ -107,19 +107,46 @@ TEST_F(SimulationWindowTest, ReleasedElsewhereTheDrawingIsAsBefore) {
     EXPECT_EQ(Sim().TransferCount, 0);
 }
 
-// Undo takes the last transfer back and the studies wait until the set is there again.
-TEST_F(SimulationWindowTest, UndoOfATransferClosesTheStudies) {
+// Each way of emptying sets closes the studies and the guide until the last set is there again;
+// the guide comes back only with normal inheritance.
+TEST_F(SimulationWindowTest, StudiesAndTheGuideWaitForEverySet) {
+    struct Route {
+        const char* name;
+        std::function<void()> steps;
+        std::vector<int> offered;  // once every set is filled again
+    };
+    const std::vector<int> all = {143, 144, 146};
+    const Route routes[] = {
+        {"undo of a transfer",
+         [this] {
+             PickMenu(170);
+             EXPECT_EQ(Sim().TransferCount, 9);
+         },
+         all},
+        {"new simulation", [this] { PickMenu(150); }, all},
+        {"the other chromosome model", [this] { PickMenu(142); }, all},
+        {"haplo-diploidy on", [this] { PickMenu(149); }, {143, 144}},
+        {"haplo-diploidy off", [this] { PickMenu(149); }, all},
+        {"to calculation and back",
+         [this] {
+             PickMenu(138);
+             PickMenu(139);
+         },
+         all},
+    };
     FillPedigree();
     ASSERT_TRUE(Complete());
-    ChooseMenu(170);
-    EXPECT_FALSE(Complete());
-    EXPECT_FALSE(Enabled(143));
-    EXPECT_FALSE(Enabled(144));
-    EXPECT_FALSE(Shown(910));
-    EXPECT_EQ(Sim().TransferCount, 9);
-    FillPedigree();
-    EXPECT_TRUE(Complete());
-    EXPECT_TRUE(Enabled(143));
+    EXPECT_EQ(EnabledAmong({143, 144, 146}), all);
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        route.steps();
+        EXPECT_FALSE(Complete());
+        EXPECT_EQ(EnabledAmong({143, 144, 146}), std::vector<int>{});
+        EXPECT_FALSE(Shown(910));
+        FillPedigree();
+        ASSERT_TRUE(Complete());
+        EXPECT_EQ(EnabledAmong({143, 144, 146}), route.offered);
+    }
 }
 
 // On the self-fertilisation pedigree each child takes two gametes of its one parent.
@@ -300,6 +327,23 @@ TEST_F(SimulationWindowTest, NegativeCountsReadAsNothingEntered) {
         EXPECT_EQ(FindWindow(342), nullptr);
         PressMainButton(c.study);  // finish
     }
+}
+
+// In the single-chromosome model the centromere unit may be left out of a zero as well: no
+// identical unit of 31.
+TEST_F(SimulationWindowTest, ZeroOverAllButTheCentromereIsRight) {
+    PickMenu(142);
+    ASSERT_EQ(Sim().ChromosomeCount, 32);
+    FillPedigree();
+    PressMainButton(920);
+    ClickIndividual(3);  // a child of two founders
+    ASSERT_NE(FindWindow(342), nullptr);
+    ASSERT_EQ(IdenticalUnits(3), 0);
+    Type({"0", "31", "0", "1"});
+    Press(970);
+    EXPECT_TRUE(AnswerShows(61));
+    EXPECT_FALSE(AnswerShows(62));
+    EXPECT_FALSE(AnswerShows(71));
 }
 
 TEST_F(SimulationWindowTest, InbredIndividualAnswersLeaveNoUnitHidden) {

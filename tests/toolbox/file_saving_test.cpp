@@ -25,6 +25,7 @@ class FileSaving : public ::testing::Test {
         fs::create_directories(folder);
     }
     void TearDown() override {
+        ResetSeams();
         std::error_code ignored;
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(folder);
@@ -37,6 +38,11 @@ class FileSaving : public ::testing::Test {
     static std::string Contents(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The folder takes no new file, whoever runs the tests.
+    void RefuseNewFiles() {
+        TestSeams().newFilesRefused = [refusing = fs::canonical(folder).string()](
+                                          const std::string& f) { return f == refusing; };
     }
     // Nothing but the named entries stands in the folder: no side file is left behind.
     std::size_t Entries() {
@@ -84,18 +90,62 @@ TEST_F(FileSaving, AFolderWithoutRoomForANewFileIsWrittenInPlace) {
 }
 #endif
 
-// The same whoever runs the tests: the folder's refusal comes from the seam.
+// The same whoever runs the tests: the folder's refusal comes from the seam. A second name of
+// the file (a hard link) sees what is written, so the file is written itself, not replaced.
 TEST_F(FileSaving, AFolderRefusingNewFilesHasItsFileWrittenInPlace) {
     const fs::path path = Write("kept.tvp", "old contents");
-    const std::string refusing = fs::canonical(folder).string();
-    TestSeams().newFilesRefused = [&](const std::string& f) { return f == refusing; };
+    const fs::path sameFile = folder / "same";
+    fs::create_hard_link(path, sameFile);
+    RefuseNewFiles();
     EXPECT_EQ(SaveFileWhole(path.string(), "new"), "");
     EXPECT_EQ(Contents(path), "new");
-    EXPECT_EQ(Entries(), 1u);
+    EXPECT_TRUE(fs::equivalent(path, sameFile));
+    EXPECT_EQ(Contents(sameFile), "new");
+    EXPECT_EQ(Entries(), 2u);
     EXPECT_NE(SaveFileWhole((folder / "new.tvp").string(), "new"), "") << "no file is made";
-    EXPECT_EQ(Entries(), 1u);
-    ResetSeams();
+    EXPECT_EQ(Entries(), 2u);
 }
+
+// A write in place that fails puts the old contents back where it can, and says whether it did.
+TEST_F(FileSaving, AFailedWriteInPlaceKeepsTheOldContentsAndSaysSo) {
+    struct Case {
+        const char* name;
+        int failingWrites;  // the new contents' write, then the old contents' write back
+        std::string message;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the old contents written back", 1, "the file cannot be written; it is unchanged", true},
+        {"the write back failing too", 2,
+         "the file cannot be written, and what it held before is lost", false},
+    };
+    const std::string old = "old";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Write("kept.tvp", old);
+        RefuseNewFiles();
+        int writes = 0;
+        TestSeams().writeFails = [&](const std::string& file) {
+            return file == path.string() && ++writes <= c.failingWrites;
+        };
+        EXPECT_EQ(SaveFileWhole(path.string(), "new contents, longer than the old"), c.message);
+        EXPECT_EQ(Contents(path) == old, c.kept);
+        EXPECT_EQ(Entries(), 1u);
+    }
+}
+
+#ifndef _WIN32
+// The folder that the seam is asked about is the real folder, also for a new file's name.
+TEST_F(FileSaving, AFolderReachedThroughALinkIsRefusedAsItself) {
+    const fs::path link = folder.string() + "-link";
+    fs::remove(link);
+    fs::create_directory_symlink(folder, link);
+    RefuseNewFiles();
+    EXPECT_NE(SaveFileWhole((link / "new.tvp").string(), "new"), "");
+    EXPECT_EQ(Entries(), 0u);
+    fs::remove(link);
+}
+#endif
 
 }  // namespace
 }  // namespace tvl
