@@ -265,7 +265,7 @@ TEST_P(MovedMainWindowTest, StudyBarLeavesEveryIndividualToItsClick) {
         Click(753, 910);
         ASSERT_TRUE(WindowShown(kStudyBar));
         const QRect bar = FrameWithRoom(*FindWindow(kStudyBar));
-        EXPECT_TRUE(ScreenRect().contains(bar));
+        EXPECT_EQ(CoveredBy(bar, *main, {}), "");  // the screen's edge, the menu bar
         EXPECT_EQ(IndividualsUnder(bar, *main, everyone), std::vector<int>{});
         EXPECT_EQ(ButtonsUnder(kStudyBar), std::vector<int>{});
         for (int i : everyone) {

@@ -235,13 +235,13 @@ class MovedMainWindowSimulationTest : public SimulationWindowPlaceTest,
         for (int i = 1; i <= Ped().IndividualCount; ++i) everyone.push_back(i);
         return everyone;
     }
-    // The floating window lies on the screen clear of every individual, and a click on each
-    // individual that the screen shows reaches it: it becomes the first of a pair, and a second
-    // click on it takes it back.
+    // The floating window lies on the screen clear of the menu bar and of every individual, and
+    // a click on each individual that the screen shows reaches it: it becomes the first of a pair,
+    // and a second click on it takes it back.
     void ExpectEveryIndividualToItsClick(int window) {
         ASSERT_TRUE(FindWindow(window) && FindWindow(window)->visible()) << window;
         const QRect frame = FrameWithRoom(*FindWindow(window));
-        EXPECT_TRUE(ScreenRect().contains(frame)) << window;
+        EXPECT_EQ(CoveredBy(frame, *main, {}), "") << window;  // the screen's edge, the menu bar
         EXPECT_EQ(IndividualsUnder(frame, *main, Everyone()), std::vector<int>{}) << window;
         for (int i : Everyone()) {
             const QPoint centre = main->clientToGlobal(At(Centre(i)));
@@ -289,7 +289,7 @@ TEST_P(MovedMainWindowSimulationTest, TourBarLeavesTheIndividualsToTheirClicks) 
     ClickIndividual(3);
     ASSERT_NE(FindWindow(342), nullptr);
     const QRect bar = FrameWithRoom(*FindWindow(kTourBarWindow));
-    EXPECT_TRUE(ScreenRect().contains(bar));
+    EXPECT_EQ(CoveredBy(bar, *main, {}), "");
     EXPECT_EQ(IndividualsUnder(bar, *main, {1, 3}), std::vector<int>{});
     EXPECT_FALSE(bar.intersects(FrameWithRoom(*FindWindow(342))));
     ExpectWindowsClearOf({1, 3});
