@@ -87,15 +87,14 @@ void PlaceCoefficientWindow(bool isNew) {
         Study().PathListOpen == 1 ? OpenWindowFrames({win::PathList}) : std::vector<Rect>{};
     ToolboxCall(tbGetWindowInfo, win::Coefficient);
     const Rect frame = WithFrameRoom(ToolboxGlobals.ItemRect);
-    const std::int32_t width = frame.right - frame.left, height = frame.bottom - frame.top;
+    const std::int32_t width = Width(frame), height = Height(frame);
     const Point kept{frame.left, frame.top};
     if (!isNew && !OverlapsStudiedIndividuals(frame) &&
         KeepOnScreen(kept, width, height, StudyScreen()) == kept)
         return;
     const Rect main = MainWindowOnScreen();
     const Point wanted =
-        isNew ? Point{main.left + (main.right - main.left - width) / 2, main.bottom - height}
-              : kept;
+        isNew ? Point{main.left + (Width(main) - width) / 2, main.bottom - height} : kept;
     const Point corner = FreePlaceForStudy(wanted, width, height, pathList);
     ToolboxCall(tbMoveWindow, win::Coefficient, 0, corner.v, corner.h);
 }

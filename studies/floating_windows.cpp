@@ -21,17 +21,6 @@ namespace {
 // The room around a symbol that a marker framing it takes.
 constexpr std::int32_t kMarkerRoom = 5;
 
-std::int32_t Width(const Rect& r) {
-    return r.right - r.left;
-}
-std::int32_t Height(const Rect& r) {
-    return r.bottom - r.top;
-}
-
-Rect SizedAt(Point corner, std::int32_t width, std::int32_t height) {
-    return Rect{corner.h, corner.v, corner.h + width, corner.v + height};
-}
-
 Point MainOrigin() {
     return ClientOriginOnScreen(ToolboxProgram.MainWindowId);
 }

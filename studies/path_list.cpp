@@ -73,8 +73,7 @@ Point PathListPlace() {
     const Rect area = StudyScreen().area;
     std::int32_t right = area.left;
     for (const Rect& individual : EveryIndividualArea()) right = std::max(right, individual.right);
-    return FreePlaceForStudy(Point{right + kClearance, area.top}, frame.right - frame.left,
-                             frame.bottom - frame.top, {});
+    return FreePlaceForStudy(Point{right + kClearance, area.top}, Width(frame), Height(frame), {});
 }
 
 // The mark frames the letter of the turning point: each position of a row takes 14 pixels of

@@ -17,6 +17,7 @@
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_ops.h"
 #include "toolbox/window_ids.h"
+#include "toolbox/window_placement.h"
 
 namespace tvl {
 
@@ -57,9 +58,8 @@ void PlaceTourBarClear() {
     // 40 left of the symbol and 10 above it
     Point wanted{};
     if (!child.empty()) wanted = Point{child[0].left - 35, child[0].top - 5};
-    const Point corner =
-        PlaceClearOf(wanted, bounds.right - bounds.left, bounds.bottom - bounds.top, mustAvoid,
-                     EveryIndividualArea(), StudyScreen());
+    const Point corner = PlaceClearOf(wanted, Width(bounds), Height(bounds), mustAvoid,
+                                      EveryIndividualArea(), StudyScreen());
     ToolboxCall(tbMoveWindow, win::TourBar, 0, corner.v, corner.h);
 }
 

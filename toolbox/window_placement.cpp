@@ -11,17 +11,6 @@ namespace {
 constexpr int kStep = 10;
 constexpr int kEdge = 5;
 
-int Width(const Rect& r) {
-    return r.right - r.left;
-}
-int Height(const Rect& r) {
-    return r.bottom - r.top;
-}
-
-Rect SizedAt(Point corner, int width, int height) {
-    return Rect{corner.h, corner.v, corner.h + width, corner.v + height};
-}
-
 // The near edge of a window of that size moved into lo..hi where it fits, else to lo.
 int Clamp(int position, int size, int lo, int hi) {
     return std::max(std::min(position, hi - size), lo);
@@ -105,6 +94,17 @@ bool MeetsAnyBox(const Rect& area, const std::vector<Rect>& boxes) {
 }
 
 }  // namespace
+
+int Width(const Rect& r) {
+    return r.right - r.left;
+}
+int Height(const Rect& r) {
+    return r.bottom - r.top;
+}
+
+Rect SizedAt(Point corner, int width, int height) {
+    return Rect{corner.h, corner.v, corner.h + width, corner.v + height};
+}
 
 UsableScreen ScreenFromCorner(std::int32_t width, std::int32_t height, std::int32_t menuBarBottom) {
     return UsableScreen{Rect{0, 0, width, height}, Rect{0, menuBarBottom, width, height}, 0};

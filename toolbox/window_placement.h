@@ -20,6 +20,11 @@ struct UsableScreen {
     std::int32_t menuBarTop = 0;
 };
 
+int Width(const Rect& r);
+int Height(const Rect& r);
+// The rectangle of that size with its top-left corner there.
+Rect SizedAt(Point corner, int width, int height);
+
 // The usable screen of a main window standing at the screen's top-left corner, its drawing
 // area filling the screen below a menu bar that ends at menuBarBottom.
 UsableScreen ScreenFromCorner(std::int32_t width, std::int32_t height,
