@@ -251,7 +251,7 @@ void CheckHomozygoteAnswer() {
 void DrawRecessiveBars() {
     if (ToolboxGlobals.ItemHit != 950) return;
     ToolboxCall(tbReadItemValue, win::HomozygosityScreen6, 0, 0, 60);
-    // A negative frequency (an empty entry reads as one) has no square root: no chart.
+    // A frequency below 0 (an empty entry reads as one) or above 1 gets no chart.
     const auto bars = RecessiveBarsFor(Tutorial().TutorialFrequency);
     if (!bars) return;
 

@@ -18,7 +18,7 @@ int Pixels(double height) {
 }  // namespace
 
 std::optional<RecessiveBars> RecessiveBarsFor(double a) {
-    if (!(a >= 0) || !std::isfinite(a)) return std::nullopt;
+    if (!(a >= 0 && a <= 1)) return std::nullopt;
     RecessiveBars bars;
     bars.general = a;
     bars.decimals = a < 0.00001 ? 6 : a < 0.0001 ? 5 : 4;

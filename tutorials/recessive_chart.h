@@ -15,8 +15,8 @@ struct RecessiveBars {
     int decimals = 4;    // of both labels
 };
 
-// The chart for frequency a; none for a negative a, which has no square root, or an
-// infinite one.
+// The chart for frequency a; none for a negative a, which has no square root, or one above 1,
+// which is no frequency (and would put the inbred bar below the general one).
 std::optional<RecessiveBars> RecessiveBarsFor(double a);
 
 // Bars 1 and 2 standing on the bottom of the chart rectangle.

@@ -250,7 +250,8 @@ TEST(InbreedingCheck, ObservedFractions) {
 }
 
 // A zero over N - 1 stands wherever a unit is set apart, in either chromosome model; elsewhere,
-// and over other totals, the zero's total is wrong (message 14).
+// and over other totals, the zero's total is wrong (message 14). A pair's zero stands the same
+// over its own totals, twice the individual's for the relationship and four times for coancestry.
 TEST(ZeroCheck, OverNLessOneWhereAUnitIsSetApart) {
     const AnswerModel multiple;
     const AnswerModel single{32, false, false, false};
@@ -273,6 +274,10 @@ TEST(ZeroCheck, OverNLessOneWhereAUnitIsSetApart) {
         SCOPED_TRACE(c.name);
         const std::pair<const char*, AnswerVerdict> verdicts[] = {
             {"pair", JudgePairAnswer(Pair(0, false, Entries(0, c.den), c.model))},
+            {"pair, relationship over 2x",
+             JudgePairAnswer(Pair(0, false, Entries(0, 2 * c.den), c.model))},
+            {"pair, coancestry over 4x",
+             JudgePairAnswer(Pair(0, false, Entries(0, 4 * c.den), c.model, true))},
             {"individual", JudgeInbreedingAnswer(Individual(0, false, {0, c.den, 0, 0}, c.model))},
         };
         for (const auto& [who, v] : verdicts) {

@@ -335,9 +335,9 @@ TEST_F(RecessiveChartScreenTest, BarsAndLabelsFollowTheFrequency) {
         const char* cousinLabel;
     };
     const Case cases[] = {
-        {"0.01", 64, 100, "0.0156"}, {"0.25", 67, 71, "0.2656"},       {"1", 67, 67, "1.0000"},
-        {"4", 67, 65, "3.8750"},     {"0.000001", 2, 100, "0.000063"}, {"0", 0, 0, "0.000000"},
-        {"abc", 0, 0, "0.000000"},  // not a number reads as 0
+        {"0.01", 64, 100, "0.0156"}, {"0.25", 67, 71, "0.2656"},
+        {"1", 67, 67, "1.0000"},     {"0.000001", 2, 100, "0.000063"},
+        {"0", 0, 0, "0.000000"},     {"abc", 0, 0, "0.000000"},  // not a number reads as 0
     };
     OnChart([&](TForm& f) {
         EXPECT_EQ(qobject_cast<TEdit*>(ItemOf(f, 60))->text(), "0.01");
@@ -353,14 +353,21 @@ TEST_F(RecessiveChartScreenTest, BarsAndLabelsFollowTheFrequency) {
     });
 }
 
-TEST_F(RecessiveChartScreenTest, NegativeOrEmptyFrequencyLeavesTheChartAsItWas) {
+// Only a frequency from 0 to 1 is drawn; below 0 (an empty entry reads as one) or above 1 the
+// chart stays as it was.
+TEST_F(RecessiveChartScreenTest, FrequencyBelowZeroOrAboveOneLeavesTheChartAsItWas) {
+    struct Case {
+        const char* text;
+        bool drawn;
+    };
+    const Case cases[] = {{"-0.5", false}, {"", false}, {"1.5", false}, {"2", false}, {"1", true}};
     OnChart([&](TForm& f) {
-        Try(f, "0.01");
-        const QImage drawn = Chart(f);
-        for (const char* text : {"-0.5", ""}) {
-            SCOPED_TRACE(text);
-            Try(f, text);
-            EXPECT_EQ(Chart(f), drawn);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            Try(f, "0.01");
+            const QImage before = Chart(f);
+            Try(f, c.text);
+            EXPECT_EQ(Chart(f) != before, c.drawn);
         }
     });
 }

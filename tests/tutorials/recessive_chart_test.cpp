@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace tvl {
@@ -17,10 +18,9 @@ TEST(RecessiveChart, BarsAndDecimalsFollowTheFrequency) {
     const Case cases[] = {
         {0.01, 0.015625, 64, 100, 4},  // the inbred bar is the taller one
         {0.25, 0.265625, 67, 71, 4},
-        {1, 1, 67, 67, 4},
-        {4, 3.875, 67, 65, 4},  // past 1 the square root's term turns negative
+        {1, 1, 67, 67, 4},  // the highest frequency
         {0.0001, 0.00071875, 14, 100, 4},
-        {0.00005, 0.000488816738, 10, 100, 5},
+        {0.00005, 0.000488816738, 10, 100, 5},  // five decimals below 0.0001
         {0.000001, 0.0000634375, 2, 100, 6},
         {0, 0, 0, 0, 6},  // two empty bars
     };
@@ -36,10 +36,10 @@ TEST(RecessiveChart, BarsAndDecimalsFollowTheFrequency) {
     }
 }
 
-TEST(RecessiveChart, NegativeOrInfiniteFrequencyGivesNoChart) {
+TEST(RecessiveChart, FrequencyBelowZeroOrAboveOneGivesNoChart) {
     for (double a :
-         {-0.5, -0.001, -std::numeric_limits<double>::min(),
-          std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+         {-0.5, -0.001, -std::numeric_limits<double>::min(), std::nextafter(1.0, 2.0), 1.5, 2.0,
+          4.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
         EXPECT_FALSE(RecessiveBarsFor(a).has_value()) << a;
 }
 
