@@ -62,6 +62,7 @@ bool Overwrite(QFile& file, std::string_view bytes) {
 std::string WriteInPlace(const QString& path, std::string_view bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        // A file that may be written but not read is not written: its old bytes cannot be kept.
         const QFileInfo info(path);
         return info.isWritable() && !info.isReadable() ? kNotRead : kNotWritten;
     }
