@@ -58,15 +58,12 @@ struct Seams {
     // The test answers the platform's own dialogs with events, so they run even where no one
     // could see them.
     bool dialogsAnsweredByEvents = false;
-    // Files that may not be read, and folders that take no new file, as the system refuses
-    // them to a user without the permission, whoever runs the tests.
+    // Files that may not be read, as the system refuses them to a user without the
+    // permission, whoever runs the tests.
     std::function<bool(const std::string& path)> readRefused;
-    std::function<bool(const std::string& folder)> newFilesRefused;
     // Paths that cannot be looked at, as the system refuses them where a folder on the way may
     // not be entered.
     std::function<bool(const std::string& path)> lookUpRefused;
-    // Writes to the file that fail half-way, as a full disk or an input/output error fails them.
-    std::function<bool(const std::string& path)> writeFails;
 };
 
 // The one set of seams; tests assign members and call ResetSeams when done.

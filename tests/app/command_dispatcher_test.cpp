@@ -13,9 +13,12 @@
 #include "frame_fixture.h"
 #include "pedigree/pedigree_drawing.h"
 #include "pedigree/pedigree_editor.h"
+#include "pedigree/pedigree_file.h"
 #include "pedigree/pedigree_procedures.h"
 #include "pedigree/stored_pedigrees.h"
+#include "tests/child_process.h"
 #include "tests/pedigree/pedigree_fixtures.h"
+#include "tests/small_filesystem.h"
 #include "toolbox/item_steps.h"
 
 namespace tvl {
@@ -299,32 +302,134 @@ TEST_F(DispatcherTest, SaveWritesThePedigreeAndRedrawsItsLines) {
     std::remove(path.c_str());
 }
 
-// Where the folder takes no new file and the write fails, the file keeps the pedigree saved
-// before, the message says so, and the pedigree on the screen stays unsaved.
-TEST_F(DispatcherTest, AFailedSaveInPlaceKeepsTheFileAndSaysSo) {
-    LoadCalculation(3);
-    SharedData.Pedigree.PedigreeChanged = 1;
-    SetAllMenuItems({134}, true);
-    const std::filesystem::path path =
-        std::filesystem::path(::testing::TempDir()) / "tovalin-dispatcher-kept.tvp";
-    std::ofstream(path, std::ios::binary) << "the pedigree saved before";
-    TestSeams().fileDialog = [&](const FileDialogRequest&) { return std::optional{path.string()}; };
-    TestSeams().newFilesRefused = [folder = std::filesystem::canonical(path.parent_path())](
-                                      const std::string& f) { return f == folder.string(); };
-    int writes = 0;  // the new pedigree's write fails, writing the old one back does not
-    TestSeams().writeFails = [&](const std::string& file) {
-        return file == path.string() && ++writes == 1;
-    };
-    PickMenu(134);
-    ASSERT_FALSE(alerts.empty());
-    EXPECT_EQ(alerts.back().second,
-              "The pedigree could not be saved: the file cannot be written; it is unchanged.");
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()),
-              "the pedigree saved before");
-    EXPECT_EQ(SharedData.Pedigree.PedigreeChanged, 1);
-    std::filesystem::remove(path);
+#ifndef _WIN32
+// File > Save as a student would make it fail: the pedigree saved before stands in a folder
+// that takes new files, or in one where the student may make none (the file is then written in
+// place), and the disk refuses the new pedigree part-way.
+class FailedSaveTest : public DispatcherTest {
+  protected:
+    void SetUp() override {
+        DispatcherTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string("tovalin-dispatcher-") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "disk");
+        test::LetOrdinaryUserMakeFiles(folder, true);
+    }
+    void TearDown() override {
+        disk.Unmount();
+        std::error_code ignored;
+        for (const std::filesystem::path& made : {folder, folder / "disk"})
+            std::filesystem::permissions(made, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(folder);
+        DispatcherTest::TearDown();
+    }
+
+    // The new pedigree, changed since it was saved.
+    std::string LoadChangedPedigree() {
+        LoadCalculation(3);
+        SharedData.Pedigree.PedigreeChanged = 1;
+        SetAllMenuItems({134}, true);
+        return FormatPedigreeFile(SharedData.Pedigree);
+    }
+    // File > Save to the path as the student, in a child process, with writes limited where
+    // asked: what the student is told, whether the pedigree stays unsaved, and whether Exit then
+    // asks before it ends the program.
+    std::string SaveAsStudent(const std::filesystem::path& path,
+                              std::optional<rlim_t> fileSizeLimit = {}) {
+        const test::ChildResult saved =
+            test::InChild({.asOrdinaryUser = true, .fileSizeLimit = fileSizeLimit}, [&] {
+                TestSeams().fileDialog = [&](const FileDialogRequest&) {
+                    return std::optional{path.string()};
+                };
+                PickMenu(134);
+                std::string outcome = alerts.empty() ? "" : alerts.back().second;
+                outcome += SharedData.Pedigree.PedigreeChanged ? " | unsaved" : " | saved";
+                modals.clear();
+                AnswerModals({990});
+                try {
+                    ChooseMenu(-106);
+                } catch (const ProgramExit&) {
+                    return outcome + " | Exit ends";
+                }
+                return outcome + (modals.size() == 1 && modals[0].window == 223
+                                      ? " | Exit asks"
+                                      : " | Exit neither asks nor ends");
+            });
+        EXPECT_TRUE(saved.ran) << saved.text;
+        return saved.text;
+    }
+    static std::string Contents(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    static constexpr char kFailed[] =
+        "The pedigree could not be saved: the file cannot be written; it is unchanged. | "
+        "unsaved | Exit asks";
+    static constexpr char kSaved[] = " | saved | Exit ends";
+    std::filesystem::path folder;
+    test::SmallFilesystem disk;
+};
+
+// A write that stops part-way, as a quota or an input/output error stops it.
+TEST_F(FailedSaveTest, AWriteThatStopsPartWayLeavesThePedigreeSavedBefore) {
+    if (const std::string why = test::NoOrdinaryUser(); !why.empty()) GTEST_SKIP() << why;
+    const std::string saved = LoadChangedPedigree();
+    const std::string before = "the pedigree saved before";
+    for (const bool newFilesTaken : {true, false}) {
+        SCOPED_TRACE(newFilesTaken ? "a folder that takes new files" : "written in place");
+        const std::filesystem::path path = folder / "kept.tvp";
+        std::ofstream(path, std::ios::binary) << before;
+        test::LetOrdinaryUserMakeFiles(folder, newFilesTaken);
+        EXPECT_EQ(SaveAsStudent(path, saved.size() / 2), kFailed);
+        EXPECT_EQ(Contents(path), before);
+        EXPECT_EQ(SaveAsStudent(path), kSaved) << "the same save without the limit";
+        EXPECT_EQ(Contents(path), saved);
+        test::LetOrdinaryUserMakeFiles(folder, true);
+    }
 }
+
+// A full disk, made for the test. In place, the new pedigree fits the room that the file it
+// replaces has, unless that file is empty. Where the disk has no room for a new file, the save
+// is refused, not written in place.
+TEST_F(FailedSaveTest, AFullDiskLeavesThePedigreeSavedBeforeOrTheWholeNewOne) {
+    if (const std::string why = test::NoOrdinaryUser(); !why.empty()) GTEST_SKIP() << why;
+    LoadCalculation(1);
+    const std::string earlier = FormatPedigreeFile(SharedData.Pedigree);
+    const std::string saved = LoadChangedPedigree();
+    struct Case {
+        const char* name;
+        bool newFilesTaken;
+        bool noEntryLeft;  // else no byte left
+        std::string before;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a folder that takes new files", true, false, earlier, false},
+        {"no room for a new file entry", true, true, earlier, false},
+        {"in place, an empty file", false, false, "", false},
+        {"in place, a pedigree file", false, false, earlier, true},
+    };
+    const std::filesystem::path at = folder / "disk";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (const std::string why = disk.Mount(at, 64, 64); !why.empty()) GTEST_SKIP() << why;
+        const std::filesystem::path path = at / "kept.tvp";
+        std::ofstream(path, std::ios::binary) << c.before;
+        if (c.noEntryLeft)
+            disk.FillFiles();
+        else
+            disk.FillSpace("filler");
+        test::LetOrdinaryUserMakeFiles(at, c.newFilesTaken);
+        EXPECT_EQ(SaveAsStudent(path), c.replaced ? kSaved : kFailed);
+        EXPECT_EQ(Contents(path), c.replaced ? saved : c.before);
+        disk.Unmount();
+    }
+}
+#endif
 
 // The tool palette that Edit pedigree opens has a title bar to move it by, but no minimize,
 // maximize or close button: minimizing it hid the whole program, maximizing it covered the

@@ -19,6 +19,7 @@
 #include "pedigree/cousin_pedigree.h"
 #include "pedigree/pedigree_analysis.h"
 #include "pedigree_fixtures.h"
+#include "tests/child_process.h"
 
 namespace tvl {
 namespace {
@@ -278,18 +279,24 @@ TEST_F(PedigreeFileOnDisk, RefusedFilesLeaveTheCurrentPedigreeUnchanged) {
 }
 
 #ifndef _WIN32
-// The system's own refusal, where it concerns the user who runs the tests: a file in a folder
-// that may not be entered is refused as unreadable, not taken for a missing one.
+// The system's own refusal, as an ordinary user meets it: a file in a folder that may not be
+// entered is refused as unreadable, not taken for a missing one, and the pedigree is kept.
 TEST_F(PedigreeFileOnDisk, AFileInAFolderThatMayNotBeEnteredIsRefused) {
+    if (const std::string why = test::NoOrdinaryUser(); !why.empty()) GTEST_SKIP() << why;
     fs::create_directories(folder / "closed");
     const std::string path = Write("closed/family.tvp", FileOf(Family));
-    fs::permissions(folder / "closed", fs::perms::owner_exec, fs::perm_options::remove);
-    const bool entered = std::ifstream(path).good();
-    const PedigreeFault fault = ReadPedigreeFileAt(path, *current);
-    fs::permissions(folder / "closed", fs::perms::owner_exec, fs::perm_options::add);
-    if (entered) GTEST_SKIP() << "the folder may be entered anyway";
-    EXPECT_EQ(fault, PedigreeFault::ReadRefused);
-    ExpectSamePedigree(*current, *before);
+    test::LetOrdinaryUserMakeFiles(folder, true);
+    fs::permissions(folder / "closed", fs::perms::owner_read | fs::perms::owner_write);
+    const test::ChildResult read =
+        test::InChild({.asOrdinaryUser = true, .fileSizeLimit = {}}, [&] {
+            const PedigreeFault fault = ReadPedigreeFileAt(path, *current);
+            ExpectSamePedigree(*current, *before);
+            return std::to_string(static_cast<int>(fault)) +
+                   (::testing::Test::HasFailure() ? ", the pedigree changed" : "");
+        });
+    fs::permissions(folder / "closed", fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_TRUE(read.ran) << read.text;
+    EXPECT_EQ(read.text, std::to_string(static_cast<int>(PedigreeFault::ReadRefused)));
 }
 #endif
 
