@@ -55,9 +55,17 @@ inline const std::vector<MainWindowPlace>& MainWindowPlaces() {
     return places;
 }
 
-// Sets the screen and puts the main window there. Start-up sizes the main window by the screen,
-// and the simulation lays pedigrees out by that size: this comes before a pedigree is set up.
+// The frame that a common window manager draws: 1 pixel at the sides and the bottom, a 20-pixel
+// title bar.
+inline void FrameWindowsAsAWindowManagerDoes() {
+    WindowManagerFrameSeam() = QMargins(1, 20, 1, 1);
+}
+
+// Sets the screen and puts the main window there, framed as a window manager frames it.
+// Start-up sizes the main window by the screen, and the simulation lays pedigrees out by that
+// size: this comes before a pedigree is set up.
 inline void PlaceMainWindow(TForm& main, const MainWindowPlace& place) {
+    FrameWindowsAsAWindowManagerDoes();
     TestSeams().screen = ScreenInfo{place.screenWidth, place.screenHeight};
     ToolboxProgram.UsableWidth = std::min(place.screenWidth, 1024);
     ToolboxProgram.UsableHeight = std::min(place.screenHeight, 768);

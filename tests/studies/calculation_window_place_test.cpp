@@ -136,7 +136,10 @@ class CalculationWindowPlaceTest : public CalculationStudyTest {
             EXPECT_EQ(CoveredBy(frame, *main, individuals), "") << "window " << window;
         asked.clear();
         if (!WindowShown(kCoefficientWindow)) return;
-        EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kCoefficientWindow)), *main, individuals), "")
+        std::vector<QRect> pathList;
+        if (WindowShown(kPathList)) pathList.push_back(FrameOf(*FindWindow(kPathList)));
+        EXPECT_EQ(CoveredBy(FrameOf(*FindWindow(kCoefficientWindow)), *main, individuals, pathList),
+                  "")
             << "window 340";
     }
 
@@ -196,7 +199,7 @@ TEST_F(CalculationWindowPlaceTest, ClueQuestionAndPathListLeaveTheChoiceFree) {
             EXPECT_EQ(asked[0].first, 223);
             ExpectWindowsClearOf(chosen);
             ASSERT_TRUE(WindowShown(kPathList));
-            EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, chosen), "");
+            EXPECT_EQ(CoveredBy(FrameOf(*FindWindow(kPathList)), *main, chosen), "");
         };
         Click(753, 920);
         ClickIndividual(7);
@@ -264,7 +267,7 @@ TEST_P(MovedMainWindowTest, StudyBarLeavesEveryIndividualToItsClick) {
         for (int i = 1; i <= SharedData.Pedigree.IndividualCount; ++i) everyone.push_back(i);
         Click(753, 910);
         ASSERT_TRUE(WindowShown(kStudyBar));
-        const QRect bar = FrameWithRoom(*FindWindow(kStudyBar));
+        const QRect bar = FrameOf(*FindWindow(kStudyBar));
         EXPECT_EQ(CoveredBy(bar, *main, {}), "");  // the screen's edge, the menu bar
         EXPECT_EQ(IndividualsUnder(bar, *main, everyone), std::vector<int>{});
         EXPECT_EQ(ButtonsUnder(kStudyBar), std::vector<int>{});
@@ -294,7 +297,7 @@ TEST_P(MovedMainWindowTest, WindowsOfAStudyLeaveTheChoiceFree) {
     asked.clear();
     Click(kStudyBar, 651);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, {7}), "") << "path list";
+    EXPECT_EQ(CoveredBy(FrameOf(*FindWindow(kPathList)), *main, {7}), "") << "path list";
     ExpectWindowsClearOf({7});
     Click(kStudyBar, 650);
     Click(kStudyBar, 652);
@@ -307,7 +310,7 @@ TEST_P(MovedMainWindowTest, WindowsOfAStudyLeaveTheChoiceFree) {
     AnswerModals({990});  // on with coancestry
     ChoosePairByPresses(5, 7);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, {5, 7}), "") << "path list";
+    EXPECT_EQ(CoveredBy(FrameOf(*FindWindow(kPathList)), *main, {5, 7}), "") << "path list";
     TraceAllAndGoOn();
     ExpectWindowsClearOf({5, 7});
     Click(753, 910);

@@ -95,8 +95,7 @@ TEST_F(SimulationWindowTest, InbreedingAnswerWindowLeavesTheIndividualFree) {
         ClickIndividual(c.individual);
         const TForm* window = FindWindow(342);
         ASSERT_NE(window, nullptr);
-        const QRect framed(window->left(), window->top(), window->width() + FrameRoomWidth,
-                           window->height() + FrameRoomHeight);
+        const QRect framed = FrameOf(*window);
         const Rect& b = Ped().IndividualBox[c.individual];
         const QRect box(main->clientToGlobal(QPoint(b.left, b.top)),
                         QSize(b.right - b.left, b.bottom - b.top));
@@ -163,7 +162,7 @@ class SimulationWindowPlaceTest : public SimulationWindowTest {
         ASSERT_NE(FindWindow(342), nullptr);
         // for a pair with the margin of 10 pixels that the window keeps free below it
         const int margin = individuals.size() == 2 ? 10 : 0;
-        const QRect frame = FrameWithRoom(*FindWindow(342)).adjusted(0, 0, 0, margin);
+        const QRect frame = FrameOf(*FindWindow(342)).adjusted(0, 0, 0, margin);
         EXPECT_EQ(CoveredBy(frame, *main, individuals), "") << "window 342";
         Type({"0", "1", "0", "1"});
         Press(970);
@@ -240,7 +239,7 @@ class MovedMainWindowSimulationTest : public SimulationWindowPlaceTest,
     // and a second click on it takes it back.
     void ExpectEveryIndividualToItsClick(int window) {
         ASSERT_TRUE(FindWindow(window) && FindWindow(window)->visible()) << window;
-        const QRect frame = FrameWithRoom(*FindWindow(window));
+        const QRect frame = FrameOf(*FindWindow(window));
         EXPECT_EQ(CoveredBy(frame, *main, {}), "") << window;  // the screen's edge, the menu bar
         EXPECT_EQ(IndividualsUnder(frame, *main, Everyone()), std::vector<int>{}) << window;
         for (int i : Everyone()) {
@@ -288,10 +287,10 @@ TEST_P(MovedMainWindowSimulationTest, TourBarLeavesTheIndividualsToTheirClicks) 
     ClickIndividual(1);
     ClickIndividual(3);
     ASSERT_NE(FindWindow(342), nullptr);
-    const QRect bar = FrameWithRoom(*FindWindow(kTourBarWindow));
+    const QRect bar = FrameOf(*FindWindow(kTourBarWindow));
     EXPECT_EQ(CoveredBy(bar, *main, {}), "");
     EXPECT_EQ(IndividualsUnder(bar, *main, {1, 3}), std::vector<int>{});
-    EXPECT_FALSE(bar.intersects(FrameWithRoom(*FindWindow(342))));
+    EXPECT_FALSE(bar.intersects(FrameOf(*FindWindow(342))));
     ExpectWindowsClearOf({1, 3});
 }
 

@@ -24,12 +24,9 @@
 
 namespace tvl::test {
 
-// The window as a window manager frames it, from its frame's top-left corner: its client area
-// with the room for a title bar and borders that the program leaves, which is more than the
-// offscreen platform's frame.
-inline QRect FrameWithRoom(const TForm& window) {
-    return QRect(window.left(), window.top(), window.clientWidth() + FrameRoomWidth,
-                 window.clientHeight() + FrameRoomHeight);
+// The window's frame on the screen; for a window not shown yet, the frame that it will get.
+inline QRect FrameOf(const TForm& window) {
+    return QRect(window.left(), window.top(), window.width(), window.height());
 }
 
 // What individual i takes up on the screen: its symbol, the room of a marker framing it, and
@@ -67,13 +64,14 @@ inline bool RoomFor(QSize size, const QRect& bounds, const std::vector<QRect>& a
     return false;
 }
 
-// What the frame covers of the space past the screen's edges; of the individuals named, where
-// the screen has room for a frame of its size clear of them, or of more than one of them where
-// it has not; and of the menu bar, where the drawing area below it has room clear of them.
-// Empty when it covers none of these.
+// What the frame covers of the space past the screen's edges; of the individuals named and the
+// windows given, where the screen has room for a frame of its size clear of them, or of more
+// than one individual where it has not; and of the menu bar, where the drawing area below it
+// has room clear of them. Empty when it covers none of these.
 inline std::string CoveredBy(const QRect& frame, const TForm& main,
-                             std::initializer_list<int> individuals) {
-    std::vector<QRect> areas;
+                             std::initializer_list<int> individuals,
+                             const std::vector<QRect>& windows = {}) {
+    std::vector<QRect> areas = windows;
     for (int i : individuals) areas.push_back(AreaOf(main, i));
     const QRect placeable = ScreenRect().adjusted(5, 5, 0, 0);
     const QPoint origin = main.clientToGlobal(QPoint(0, 0));
@@ -87,6 +85,9 @@ inline std::string CoveredBy(const QRect& frame, const TForm& main,
     const std::vector<int> under = IndividualsUnder(frame, main, individuals);
     if (!under.empty() && (under.size() > 1 || RoomFor(frame.size(), placeable, areas)))
         for (int i : under) covered += " individual " + std::to_string(i);
+    for (const QRect& window : windows)
+        if (frame.intersects(window) && RoomFor(frame.size(), placeable, areas))
+            covered += " a window of the study";
     return covered;
 }
 
@@ -97,7 +98,7 @@ inline void RecordAskedWindows(std::vector<std::pair<int, QRect>>& asked) {
     ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
     const auto scripted = TestSeams().modalResponder;
     TestSeams().modalResponder = [&asked, scripted](TForm& form) {
-        asked.push_back({form.tag(), FrameWithRoom(form)});
+        asked.push_back({form.tag(), FrameOf(form)});
         return scripted(form);
     };
 }
@@ -107,7 +108,7 @@ inline void RecordAskedWindows(std::vector<std::pair<int, QRect>>& asked) {
 inline int WindowOver(QPoint point, std::initializer_list<int> windows) {
     for (int window : windows) {
         const TForm* form = FindWindow(window);
-        if (form && form->visible() && FrameWithRoom(*form).contains(point)) return window;
+        if (form && form->visible() && FrameOf(*form).contains(point)) return window;
     }
     return 0;
 }

@@ -78,7 +78,7 @@ struct KeepCase {
 
 // A window of 300 x 300 kept in the drawing area below the menu bar where it fits there, and
 // on the screen first.
-TEST(KeepOnScreen, TheDrawingAreaWhereItFitsTheScreenAlways) {
+TEST(MoveIntoArea, TheDrawingAreaWhereItFitsTheScreenAlways) {
     const Rect small{0, 0, 1024, 768}, large{0, 0, 1280, 1024};
     const std::vector<KeepCase> cases = {
         {"at the corner, over the menu bar", ScreenFromCorner(1024, 768, 38), {100, 10}, {100, 38}},
@@ -105,10 +105,10 @@ TEST(KeepOnScreen, TheDrawingAreaWhereItFitsTheScreenAlways) {
     };
     for (const KeepCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(KeepOnScreen(c.corner, 300, 300, c.screen), c.expected);
+        EXPECT_EQ(MoveIntoArea(c.corner, 300, 300, c.screen), c.expected);
     }
     // A window wider and higher than the screen keeps its corner 5 from the screen's edges.
-    EXPECT_EQ(KeepOnScreen({50, 50}, 1100, 800, ScreenFromCorner(1024, 768, 38)), (Point{5, 5}));
+    EXPECT_EQ(MoveIntoArea({50, 50}, 1100, 800, ScreenFromCorner(1024, 768, 38)), (Point{5, 5}));
 }
 
 struct ClearCase {
