@@ -86,8 +86,9 @@ void PlaceCoefficientWindow(bool isNew) {
     const Rect frame = FrameOf(win::Coefficient);
     const std::int32_t width = RectWidth(frame), height = RectHeight(frame);
     const Rect main = MainWindowOnScreen();
-    const Point wanted = isNew ? Point{main.left + (RectWidth(main) - width) / 2, main.bottom - height}
-                               : Point{frame.left, frame.top};
+    const Point wanted =
+        isNew ? Point{main.left + (RectWidth(main) - width) / 2, main.bottom - height}
+              : Point{frame.left, frame.top};
     const Point corner = FreePlaceForStudy(win::Coefficient, wanted, width, height, {});
     ToolboxCall(tbMoveWindow, win::Coefficient, 0, corner.v, corner.h);
 }

@@ -46,15 +46,20 @@ Point CentredOverMainWindow(std::int32_t width, std::int32_t height) {
                  main.top + (RectHeight(main) - height) / 2};
 }
 
-// The studied individuals and the windows of the study that show, but window placed.
-std::vector<Rect> LeftFreeOfStudyWindow(std::int32_t placed) {
-    std::vector<Rect> areas = StudiedAreas();
+// The frames of the windows of a study that show, but window placed.
+std::vector<Rect> OtherStudyWindows(std::int32_t placed) {
+    std::vector<Rect> frames;
     for (std::int32_t window : {win::StudyBar, win::PathList, win::Coefficient}) {
         if (window == placed) continue;
         const std::vector<Rect> frame = ShownFrames({window});
-        areas.insert(areas.end(), frame.begin(), frame.end());
+        frames.insert(frames.end(), frame.begin(), frame.end());
     }
-    return areas;
+    return frames;
+}
+
+std::vector<Rect> Joined(std::vector<Rect> first, const std::vector<Rect>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 void MoveWindowTo(std::int32_t window, Point corner) {
@@ -157,21 +162,28 @@ void PlaceAnswerWindowNear(std::int32_t individual) {
     MoveWindowTo(win::Answer, PlaceClearOf(places[0], w, h, studied, buttons, screen));
 }
 
+// Where nothing is clear of both the individuals and the windows, the individuals come first.
 Point FreePlaceForStudy(std::int32_t placed, Point wanted, int width, int height,
                         const std::vector<Rect>& ratherAvoid) {
-    return PlaceClearOf(wanted, width, height, LeftFreeOfStudyWindow(placed), ratherAvoid,
-                        ScreenBesideMainWindow());
+    const UsableScreen screen = ScreenBesideMainWindow();
+    const std::vector<Rect> studied = StudiedAreas(), windows = OtherStudyWindows(placed);
+    const std::vector<Rect> mustAvoid = Joined(studied, windows);
+    const Point corner = PlaceClearOf(wanted, width, height, mustAvoid, ratherAvoid, screen);
+    if (!MeetsAny(RectAt(corner, width, height), mustAvoid)) return corner;
+    return PlaceClearOf(wanted, width, height, studied, Joined(windows, ratherAvoid), screen);
 }
 
 bool StudyWindowMayStay(std::int32_t placed) {
-    return MayStay(FrameOf(placed), LeftFreeOfStudyWindow(placed), ScreenBesideMainWindow());
+    return MayStay(FrameOf(placed), Joined(StudiedAreas(), OtherStudyWindows(placed)),
+                   ScreenBesideMainWindow());
 }
 
 void PlaceQuestionClearOf(std::int32_t window, std::int32_t first, std::int32_t second) {
     const Rect bounds = FrameOf(window);
     const int w = RectWidth(bounds), h = RectHeight(bounds);
-    MoveWindowTo(window, PlaceClearOf(CentredOverMainWindow(w, h), w, h,
-                                      IndividualAreas({first, second}), {}, ScreenBesideMainWindow()));
+    MoveWindowTo(window,
+                 PlaceClearOf(CentredOverMainWindow(w, h), w, h, IndividualAreas({first, second}),
+                              {}, ScreenBesideMainWindow()));
 }
 
 void PlaceQuestionClearOfStudied(std::int32_t window) {

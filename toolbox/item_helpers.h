@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-
 namespace tvl {
 
 // ---- helpers (window = window id, item = item Tag) ----

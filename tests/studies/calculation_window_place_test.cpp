@@ -265,7 +265,7 @@ TEST_P(MovedMainWindowTest, StudyBarLeavesEveryIndividualToItsClick) {
         SetUpStored(k, low);
         std::vector<int> everyone;
         for (int i = 1; i <= SharedData.Pedigree.IndividualCount; ++i) everyone.push_back(i);
-        Click(753, 910);
+        ChooseStudy(910);
         ASSERT_TRUE(WindowShown(kStudyBar));
         const QRect bar = FrameOf(*FindWindow(kStudyBar));
         EXPECT_EQ(CoveredBy(bar, *main, {}), "");  // the screen's edge, the menu bar
@@ -278,10 +278,10 @@ TEST_P(MovedMainWindowTest, StudyBarLeavesEveryIndividualToItsClick) {
             EXPECT_EQ(WindowOver(centre, {kStudyBar}), 0);
             ClickIndividual(i);
             EXPECT_EQ(SharedData.Study.PairFirst, i);
-            Click(753, 910);
-            Click(753, 910);
+            ChooseStudy(910);
+            ChooseStudy(910);
         }
-        Click(753, 910);
+        ChooseStudy(910);
     }
 }
 
@@ -290,7 +290,7 @@ TEST_P(MovedMainWindowTest, StudyBarLeavesEveryIndividualToItsClick) {
 // every window lies on the screen, clear of the chosen individuals and of the menu bar.
 TEST_P(MovedMainWindowTest, WindowsOfAStudyLeaveTheChoiceFree) {
     SetUpStored(1, false);
-    Click(753, 920);
+    ChooseStudy(920);
     ClickIndividual(7);
     Drag({7, 5, 3, 1, 4, 6, 7});
     Click(kStudyBar, 650);  // too early: the clue is offered
@@ -303,9 +303,9 @@ TEST_P(MovedMainWindowTest, WindowsOfAStudyLeaveTheChoiceFree) {
     Click(kStudyBar, 652);
     ASSERT_TRUE(WindowShown(kCoefficientWindow));
     ExpectWindowsClearOf({7});
-    Click(753, 920);
+    ChooseStudy(920);
 
-    Click(753, 910);
+    ChooseStudy(910);
     SharedData.Study.UseCoancestry = 0;
     AnswerModals({990});  // on with coancestry
     ChoosePairByPresses(5, 7);
@@ -313,16 +313,16 @@ TEST_P(MovedMainWindowTest, WindowsOfAStudyLeaveTheChoiceFree) {
     EXPECT_EQ(CoveredBy(FrameOf(*FindWindow(kPathList)), *main, {5, 7}), "") << "path list";
     TraceAllAndGoOn();
     ExpectWindowsClearOf({5, 7});
-    Click(753, 910);
+    ChooseStudy(910);
 
     SetUpStored(2, false);
-    Click(753, 910);
+    ChooseStudy(910);
     SharedData.Study.UseCoancestry = 1;
     AnswerModals({990});
     ChoosePairByPresses(9, 10);
     ASSERT_EQ(asked.size(), 1u);
     ExpectWindowsClearOf({9, 10});
-    Click(753, 910);
+    ChooseStudy(910);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, MovedMainWindowTest, ::testing::ValuesIn(MainWindowPlaces()));

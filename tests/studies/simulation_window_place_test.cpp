@@ -240,7 +240,12 @@ class MovedMainWindowSimulationTest : public SimulationWindowPlaceTest,
     void ExpectEveryIndividualToItsClick(int window) {
         ASSERT_TRUE(FindWindow(window) && FindWindow(window)->visible()) << window;
         const QRect frame = FrameOf(*FindWindow(window));
-        EXPECT_EQ(CoveredBy(frame, *main, {}), "") << window;  // the screen's edge, the menu bar
+        // The screen's edge, and the menu bar where the window has room below it clear of the
+        // individuals and the command buttons.
+        std::vector<QRect> keptFree;
+        for (const auto& [tag, button] : CommandButtonsOnScreen()) keptFree.push_back(button);
+        for (int i : Everyone()) keptFree.push_back(AreaOf(*main, i));
+        EXPECT_EQ(CoveredBy(frame, *main, {}, keptFree), "") << window;
         EXPECT_EQ(IndividualsUnder(frame, *main, Everyone()), std::vector<int>{}) << window;
         for (int i : Everyone()) {
             const QPoint centre = main->clientToGlobal(At(Centre(i)));
@@ -261,7 +266,7 @@ class MovedMainWindowSimulationTest : public SimulationWindowPlaceTest,
 // window 342 for the child and for the child and its mother, with the question on that pair,
 // stays on the screen clear of them.
 TEST_P(MovedMainWindowSimulationTest, StudyBarAnswerWindowAndQuestionLeaveTheChoiceFree) {
-    PressMainButton(910);
+    ChooseStudy(910);
     ExpectEveryIndividualToItsClick(kStudyBarWindow);
     SharedData.Study.UseCoancestry = 0;
     AnswerModals({990});  // on with coancestry
@@ -269,11 +274,11 @@ TEST_P(MovedMainWindowSimulationTest, StudyBarAnswerWindowAndQuestionLeaveTheCho
     ClickIndividual(7);
     EXPECT_EQ(asked.size(), 1u);
     ExpectWindowsClearOf({5, 7});
-    PressMainButton(910);
-    PressMainButton(920);
+    ChooseStudy(910);
+    ChooseStudy(920);
     ClickIndividual(7);
     ExpectWindowsClearOf({7});
-    PressMainButton(920);
+    ChooseStudy(920);
 }
 
 // The guided tour's bar leaves every individual to its click; with a pair of its first step

@@ -51,43 +51,59 @@ inline std::vector<int> IndividualsUnder(const QRect& frame, const TForm& main,
     return covered;
 }
 
-// Whether a frame of that size fits somewhere in bounds clear of the areas: every place is
-// tried, so that the answer does not depend on how the program searches.
-inline bool RoomFor(QSize size, const QRect& bounds, const std::vector<QRect>& areas) {
+// The fewest of the areas that a frame of that size meets in bounds: every place is tried, so
+// that the answer does not depend on how the program searches.
+inline std::size_t FewestMet(QSize size, const QRect& bounds, const std::vector<QRect>& areas) {
+    std::size_t fewest = areas.size();
     for (int y = bounds.top(); y + size.height() - 1 <= bounds.bottom(); ++y)
         for (int x = bounds.left(); x + size.width() - 1 <= bounds.right(); ++x) {
             const QRect frame(QPoint(x, y), size);
-            if (std::none_of(areas.begin(), areas.end(),
-                             [&](const QRect& area) { return frame.intersects(area); }))
-                return true;
+            const auto met = static_cast<std::size_t>(
+                std::count_if(areas.begin(), areas.end(),
+                              [&](const QRect& area) { return frame.intersects(area); }));
+            if (met == 0) return 0;
+            fewest = std::min(fewest, met);
         }
-    return false;
+    return fewest;
 }
 
-// What the frame covers of the space past the screen's edges; of the individuals named and the
-// windows given, where the screen has room for a frame of its size clear of them, or of more
-// than one individual where it has not; and of the menu bar, where the drawing area below it
-// has room clear of them. Empty when it covers none of these.
+// Whether a frame of that size fits somewhere in bounds clear of the areas.
+inline bool RoomFor(QSize size, const QRect& bounds, const std::vector<QRect>& areas) {
+    return FewestMet(size, bounds, areas) == 0 && size.width() <= bounds.width() &&
+           size.height() <= bounds.height();
+}
+
+// What the frame covers of the space past the screen's edges; of the individuals named, any
+// where the screen has room for a frame of its size clear of them, else more than the fewest
+// that it must cover in the drawing area that the screen shows (or on the screen where it does
+// not fit there); of the other areas given (windows, buttons), where the screen has room for it
+// clear of them and of the individuals; and of the menu bar, where the drawing area below it
+// has that room. Empty when it covers none of these.
 inline std::string CoveredBy(const QRect& frame, const TForm& main,
                              std::initializer_list<int> individuals,
-                             const std::vector<QRect>& windows = {}) {
-    std::vector<QRect> areas = windows;
-    for (int i : individuals) areas.push_back(AreaOf(main, i));
+                             const std::vector<QRect>& others = {}) {
+    std::vector<QRect> studied;
+    for (int i : individuals) studied.push_back(AreaOf(main, i));
+    std::vector<QRect> areas = others;
+    areas.insert(areas.end(), studied.begin(), studied.end());
     const QRect placeable = ScreenRect().adjusted(5, 5, 0, 0);
+    const QRect area = VisibleDrawingArea(main).intersected(placeable);
     const QPoint origin = main.clientToGlobal(QPoint(0, 0));
     const int bar = main.formWidget()->menuBarHeight();
     const QRect menuBar(origin.x(), origin.y() - bar, main.clientWidth(), bar);
     std::string covered;
-    if (frame.intersects(menuBar) &&
-        RoomFor(frame.size(), VisibleDrawingArea(main).intersected(placeable), areas))
-        covered += " the menu bar";
+    if (frame.intersects(menuBar) && RoomFor(frame.size(), area, areas)) covered += " the menu bar";
     if (!ScreenRect().contains(frame)) covered += " the screen's edge";
     const std::vector<int> under = IndividualsUnder(frame, main, individuals);
-    if (!under.empty() && (under.size() > 1 || RoomFor(frame.size(), placeable, areas)))
+    const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+    const std::size_t fewest = RoomFor(frame.size(), placeable, studied)
+                                   ? 0
+                                   : FewestMet(frame.size(), fits ? area : placeable, studied);
+    if (under.size() > fewest)
         for (int i : under) covered += " individual " + std::to_string(i);
-    for (const QRect& window : windows)
-        if (frame.intersects(window) && RoomFor(frame.size(), placeable, areas))
-            covered += " a window of the study";
+    for (const QRect& other : others)
+        if (frame.intersects(other) && RoomFor(frame.size(), placeable, areas))
+            covered += " another area to keep free";
     return covered;
 }
 
