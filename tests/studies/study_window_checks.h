@@ -51,17 +51,23 @@ inline std::vector<int> IndividualsUnder(const QRect& frame, const TForm& main,
     return covered;
 }
 
-// The fewest of the areas that a frame of that size meets in bounds: every place is tried, so
-// that the answer does not depend on how the program searches.
+// The fewest of the areas that a frame of that size meets in bounds, of every place there. A frame
+// slid up or left meets no new area until its edge reaches one, so the places at bounds' left or
+// top, or just past an area's right or bottom edge, give the fewest.
 inline std::size_t FewestMet(QSize size, const QRect& bounds, const std::vector<QRect>& areas) {
+    std::vector<int> xs{bounds.left()}, ys{bounds.top()};
+    for (const QRect& area : areas) {
+        xs.push_back(area.right() + 1);
+        ys.push_back(area.bottom() + 1);
+    }
     std::size_t fewest = areas.size();
-    for (int y = bounds.top(); y + size.height() - 1 <= bounds.bottom(); ++y)
-        for (int x = bounds.left(); x + size.width() - 1 <= bounds.right(); ++x) {
+    for (int y : ys)
+        for (int x : xs) {
             const QRect frame(QPoint(x, y), size);
+            if (!bounds.contains(frame)) continue;
             const auto met = static_cast<std::size_t>(
                 std::count_if(areas.begin(), areas.end(),
                               [&](const QRect& area) { return frame.intersects(area); }));
-            if (met == 0) return 0;
             fewest = std::min(fewest, met);
         }
     return fewest;
@@ -96,10 +102,9 @@ inline std::string CoveredBy(const QRect& frame, const TForm& main,
     if (!ScreenRect().contains(frame)) covered += " the screen's edge";
     const std::vector<int> under = IndividualsUnder(frame, main, individuals);
     const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
-    const std::size_t fewest = RoomFor(frame.size(), placeable, studied)
-                                   ? 0
-                                   : FewestMet(frame.size(), fits ? area : placeable, studied);
-    if (under.size() > fewest)
+    if (!under.empty() &&
+        (RoomFor(frame.size(), placeable, studied) ||
+         under.size() > FewestMet(frame.size(), fits ? area : placeable, studied)))
         for (int i : under) covered += " individual " + std::to_string(i);
     for (const QRect& other : others)
         if (frame.intersects(other) && RoomFor(frame.size(), placeable, areas))
