@@ -152,28 +152,55 @@ TEST_F(CalculationWindowPlaceTest, ClueQuestionAndPathListLeaveTheChoiceFree) {
 INSTANTIATE_TEST_SUITE_P(StoredPedigrees, StoredPedigreeWindowPlaceTest,
                          ::testing::Values(1, 2, 3));
 
-// The coefficient window kept at the foot after an answered pair moves off the next pair, whose
-// second individual stands low.
-TEST_F(CalculationWindowPlaceTest, CoefficientWindowKeptFromTheLastChoiceLeavesTheNextFree) {
-    SetUpStored(1, false);
-    Rect& child = SharedData.Pedigree.IndividualBox[7];
-    OffsetRect(child, 0, 480 - child.top);
-    RedrawIndividualSymbols();
-    Click(753, 910);
-    ChoosePairByPresses(3, 4);
-    TraceAllAndGoOn();
-    ExpectWindowsClearOf({3, 4});
-    Type(2, "2");
-    Click(kCoefficientWindow, 674);
-    ASSERT_EQ(Prompt(), kRelationshipRight);
-    Click(kStudyBar, 654);
-    SharedData.Study.UseCoancestry = 1;
-    ChoosePairByPresses(5, 7);
-    TraceAllAndGoOn();
-    ExpectWindowsClearOf({5, 7});
+// The coefficient window of an answered pair, kept for the next pair: where it stands on the
+// screen clear of the next pair and the path list, it stays, also where the student moved it
+// partly out of the main window; where it covers the next pair (the child drawn low), it moves
+// off it. Windows framed as a window manager frames them, on a screen larger than the main window.
+TEST_F(CalculationWindowPlaceTest, CoefficientWindowKeptFromTheLastChoiceStaysWhereItIsFree) {
+    struct Case {
+        const char* name;
+        QPoint movedTo;  // where the student drags its frame's corner; (0, 0): not moved
+        int childTop;    // the child's symbol moved down to this top; 0: as stored
+        bool stays;
+    };
+    const Case cases[] = {
+        {"kept at the foot of the main window", {}, 0, true},
+        {"moved partly past the main window's right edge", {600, 650}, 0, true},
+        {"kept over the child of the next pair", {}, 480, false},
+    };
+    PlaceMainWindow(*main, {"where the program puts it, large screen", 1280, 1024, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpStored(1, false);
+        if (c.childTop) {
+            Rect& child = SharedData.Pedigree.IndividualBox[7];
+            OffsetRect(child, 0, c.childTop - child.top);
+            RedrawIndividualSymbols();
+        }
+        ChooseStudy(910);
+        SharedData.Study.UseCoancestry = 0;
+        ChoosePairByPresses(3, 4);
+        TraceAllAndGoOn();
+        TForm* window = FindWindow(kCoefficientWindow);
+        if (!c.movedTo.isNull()) {
+            // The window manager moves the frame; the client area follows inside it.
+            const QPoint client = window->formWidget()->geometry().topLeft();
+            window->formWidget()->move(client + c.movedTo - FrameOf(*window).topLeft());
+        }
+        const QPoint kept = FrameOf(*window).topLeft();
+        Type(2, "2");
+        Click(kCoefficientWindow, 674);
+        ASSERT_EQ(Prompt(), kRelationshipRight);
+        Click(kStudyBar, 654);
+        SharedData.Study.UseCoancestry = 1;
+        ChoosePairByPresses(5, 7);
+        TraceAllAndGoOn();
+        EXPECT_EQ(FrameOf(*window).topLeft() == kept, c.stays);
+        if (!c.movedTo.isNull()) EXPECT_FALSE(FrameOf(*main).contains(FrameOf(*window)));
+        ExpectWindowsClearOf({5, 7});
+        ChooseStudy(910);
+    }
 }
-
-// ---- the main window moved about the screen ----
 
 // On the first-cousin pedigree as stored and drawn low, and on the self-fertilisation pedigree
 // drawn in one column: the study bar lies on the screen clear of every individual and of the
