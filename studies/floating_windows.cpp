@@ -97,10 +97,6 @@ std::vector<Rect> StudiedAreas() {
     return IndividualAreas({study.InbreedingIndividual});
 }
 
-bool OverlapsStudiedIndividuals(const Rect& R) {
-    return MeetsAny(R, StudiedAreas());
-}
-
 // ---- the windows of a study ----
 
 // The bar stands above the command buttons, which finish the study, in the largest free area

@@ -40,7 +40,5 @@ bool StudyWindowMayStay(std::int32_t placed);
 void PlaceQuestionClearOf(std::int32_t window, std::int32_t first, std::int32_t second);
 // The same for the individuals under study.
 void PlaceQuestionClearOfStudied(std::int32_t window);
-// Whether R, on the screen, meets the area of an individual under study.
-bool OverlapsStudiedIndividuals(const Rect& R);
 
 }  // namespace tvl

@@ -56,29 +56,25 @@ int Meeting(const Rect& r, const std::vector<Rect>& areas) {
         areas.begin(), areas.end(), [&](const Rect& area) { return SectRect(r, area, common); }));
 }
 
-// The corner nearest to start among those in bounds that meet the fewest areas, and of those the
-// fewest of the others. With clearOnly, only a corner that meets no area, and none where the
-// window does not fit in bounds.
+// The corner nearest to start among those in bounds that meet the fewest areas. With clearOnly,
+// only a corner that meets none, and none where the window does not fit in bounds.
 std::optional<Point> BestCorner(Point start, int width, int height, const Rect& bounds,
-                                const std::vector<Rect>& areas, bool clearOnly,
-                                const std::vector<Rect>& others = {}) {
+                                const std::vector<Rect>& areas, bool clearOnly) {
     const bool fits = RectWidth(bounds) >= width && RectHeight(bounds) >= height;
     if (clearOnly && !fits) return std::nullopt;
     std::optional<Point> best;
-    std::pair<int, int> bestMet;
+    int bestMet = 0;
     long bestDistance = 0;
     std::vector<std::pair<int, int>> across, down;
-    for (const auto* list : {&areas, &others})
-        for (const Rect& area : *list) {
-            across.emplace_back(area.left, area.right);
-            down.emplace_back(area.top, area.bottom);
-        }
+    for (const Rect& area : areas) {
+        across.emplace_back(area.left, area.right);
+        down.emplace_back(area.top, area.bottom);
+    }
     for (int left : Positions(start.h, width, bounds.left, bounds.right, across)) {
         for (int top : Positions(start.v, height, bounds.top, bounds.bottom, down)) {
             const Point corner{left, top};
-            const Rect r = RectAt(corner, width, height);
-            const std::pair<int, int> met{Meeting(r, areas), Meeting(r, others)};
-            if (clearOnly && met.first > 0) continue;
+            const int met = Meeting(RectAt(corner, width, height), areas);
+            if (clearOnly && met > 0) continue;
             const long dh = left - start.h, dv = top - start.v;
             const long distance = dh * dh + dv * dv;
             if (!best || met < bestMet || (met == bestMet && distance < bestDistance)) {
@@ -181,7 +177,7 @@ Point PlaceClearOf(Point wanted, int width, int height, const std::vector<Rect>&
     };
     for (const auto& [avoid, bounds] : passes)
         if (auto corner = BestCorner(start, width, height, bounds, avoid, true)) return *corner;
-    return *BestCorner(start, width, height, area, mustAvoid, false, ratherAvoid);
+    return *BestCorner(start, width, height, area, mustAvoid, false);
 }
 
 }  // namespace tvl

@@ -63,7 +63,7 @@ Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const
 // - in the drawing area with the menu bar above it, clear of mustAvoid;
 // - anywhere on the screen, clear of mustAvoid;
 // - in the drawing area (on the screen where it does not fit there), meeting as few of
-//   mustAvoid as can be, and of ratherAvoid.
+//   mustAvoid as can be.
 Point PlaceClearOf(Point wanted, int width, int height, const std::vector<Rect>& mustAvoid,
                    const std::vector<Rect>& ratherAvoid, const UsableScreen& screen);
 

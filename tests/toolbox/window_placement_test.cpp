@@ -111,6 +111,28 @@ TEST(MoveIntoArea, TheDrawingAreaWhereItFitsTheScreenAlways) {
     EXPECT_EQ(MoveIntoArea({50, 50}, 1100, 800, ScreenFromCorner(1024, 768, 38)), (Point{5, 5}));
 }
 
+// A window stays where it lies on the screen, 5 pixels in from its left and top edges, also
+// outside the main window's drawing area, clear of what it must leave free.
+TEST(MayStay, OnTheScreenAndClear) {
+    const UsableScreen screen{{0, 0, 1280, 1024}, {201, 188, 1225, 918}, 170};
+    const std::vector<Rect> studied = {{400, 300, 460, 350}};
+    struct Case {
+        const char* name;
+        Rect frame;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"in the drawing area", {300, 400, 922, 745}, true},
+        {"partly past the drawing area, on the screen", {600, 650, 1222, 995}, true},
+        {"at the screen's bottom right corner", {658, 679, 1280, 1024}, true},
+        {"past the screen's right edge", {659, 650, 1281, 995}, false},
+        {"4 pixels from the screen's left edge", {4, 650, 626, 995}, false},
+        {"over the studied individual", {100, 200, 722, 545}, false},
+        {"just below the studied individual", {100, 351, 722, 696}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MayStay(c.frame, studied, screen), c.stays) << c.name;
+}
+
 struct ClearCase {
     const char* name;
     Point wanted;
