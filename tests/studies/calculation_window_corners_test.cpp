@@ -1,17 +1,9 @@
 // Where each window of a calculation study stands, by its frame's top-left corner, with the main
 // window at each place of the moved-main-window table.
-#include <map>
-#include <string>
-
 #include "tests/studies/calculation_window_place_fixture.h"
 
 namespace tvl::test {
 namespace {
-
-struct Corner {
-    const char* window;
-    QPoint corner;
-};
 
 // The windows in the order the study opens them.
 const char* const kWindows[] = {
@@ -28,9 +20,9 @@ const char* const kWindows[] = {
 
 // Measured with the frame of a common window manager (1 pixel at the sides and the bottom, a
 // 20-pixel title bar) and judged by the checks of the other placement tests.
-const std::map<std::string, std::vector<QPoint>>& ExpectedCorners() {
+const CornerTable& ExpectedCorners() {
     // clang-format off
-    static const std::map<std::string, std::vector<QPoint>> corners = {
+    static const CornerTable corners = {
         {"where the program puts it",
          {{86, 408}, {524, 38}, {302, 348}, {202, 422}, {292, 348},
           {526, 38}, {302, 367}, {36, 470}, {36, 175}}},
@@ -161,15 +153,7 @@ TEST_P(WindowCornersTest, EachWindowOfAStudyStandsAtItsCorner) {
         ChooseStudy(910);
     }
 
-    const auto expected = ExpectedCorners().find(GetParam().name);
-    std::string measured;
-    for (const Corner& c : seen)
-        measured +=
-            "{" + std::to_string(c.corner.x()) + ", " + std::to_string(c.corner.y()) + "}, ";
-    ASSERT_NE(expected, ExpectedCorners().end()) << "measured: " << measured;
-    ASSERT_EQ(seen.size(), expected->second.size()) << "measured: " << measured;
-    for (std::size_t n = 0; n < seen.size(); ++n)
-        EXPECT_EQ(seen[n].corner, expected->second[n]) << seen[n].window;
+    ExpectCorners(seen, ExpectedCorners(), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WindowCornersTest, ::testing::ValuesIn(MainWindowPlaces()));

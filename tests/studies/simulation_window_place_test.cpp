@@ -302,5 +302,119 @@ TEST_P(MovedMainWindowSimulationTest, TourBarLeavesTheIndividualsToTheirClicks) 
 INSTANTIATE_TEST_SUITE_P(Places, MovedMainWindowSimulationTest,
                          ::testing::ValuesIn(MainWindowPlaces()));
 
+// ---- each window at its corner ----
+
+// The windows in the order the studies open them.
+const char* const kWindows[] = {
+    "study bar", "coancestry question, 5 and 7",       "answer window, 5 and 7", "answer window, 7",
+    "tour bar",  "answer window, 1 and 3 in the tour", "tour bar beside it",
+};
+
+// Measured with the frame of a common window manager (1 pixel at the sides and the bottom, a
+// 20-pixel title bar) and judged by the checks of the other placement tests.
+const CornerTable& ExpectedCorners() {
+    // clang-format off
+    static const CornerTable corners = {
+        {"where the program puts it",
+         {{13, 274}, {292, 86}, {202, 40}, {21, 125},
+          {378, 482}, {202, 250}, {378, 508}}},
+        {"where the program puts it, large screen",
+         {{13, 274}, {293, 86}, {203, 40}, {21, 125},
+          {378, 482}, {203, 250}, {378, 508}}},
+        {"moved right and down",
+         {{211, 424}, {491, 236}, {401, 190}, {219, 275},
+          {576, 632}, {401, 400}, {576, 658}}},
+        {"moved right and down, small screen",
+         {{161, 374}, {366, 186}, {276, 140}, {169, 225},
+          {526, 582}, {276, 342}, {526, 600}}},
+        {"menu bar ending at 600",
+         {{13, 568}, {292, 547}, {202, 501}, {21, 511},
+          {696, 642}, {202, 362}, {696, 642}}},
+        {"menu bar below the screen",
+         {{15, 587}, {292, 547}, {202, 501}, {21, 511},
+          {378, 661}, {202, 501}, {378, 394}}},
+        {"low on a large screen",
+         {{111, 834}, {391, 646}, {301, 600}, {119, 685},
+          {794, 917}, {597, 658}, {794, 917}}},
+        {"near the right edge",
+         {{611, 374}, {719, 186}, {629, 140}, {619, 225},
+          {976, 582}, {629, 350}, {976, 608}}},
+        {"partly past the left edge",
+         {{27, 582}, {349, 306}, {127, 140}, {5, 225},
+          {308, 582}, {127, 350}, {308, 608}}},
+        {"past the right edge",
+         {{535, 274}, {553, 86}, {313, 362}, {402, 125},
+          {722, 482}, {402, 250}, {722, 508}}},
+        {"past the right edge, large screen",
+         {{791, 274}, {809, 86}, {569, 362}, {658, 125},
+          {978, 482}, {658, 250}, {978, 508}}},
+        {"low",
+         {{13, 424}, {292, 482}, {202, 458}, {21, 511},
+          {696, 661}, {202, 218}, {696, 661}}},
+        {"made small",
+         {{161, 342}, {250, 186}, {160, 140}, {169, 224},
+          {161, 180}, {160, 342}, {161, 180}}},
+        {"made small, large screen",
+         {{411, 542}, {500, 386}, {410, 340}, {419, 424},
+          {411, 380}, {410, 542}, {411, 380}}},
+        {"wide screen",
+         {{13, 274}, {293, 86}, {203, 40}, {21, 125},
+          {378, 482}, {203, 250}, {378, 508}}},
+        {"wide screen, past the right edge",
+         {{877, 274}, {895, 86}, {655, 362}, {744, 125},
+          {1064, 482}, {744, 250}, {1064, 508}}},
+        {"wide screen, low",
+         {{182, 574}, {462, 386}, {372, 340}, {190, 425},
+          {865, 661}, {668, 400}, {865, 661}}},
+        {"wide screen, made small",
+         {{374, 386}, {463, 230}, {373, 184}, {382, 268},
+          {374, 224}, {373, 386}, {374, 224}}},
+    };
+    // clang-format on
+    return corners;
+}
+
+class SimulationWindowCornersTest : public MovedMainWindowSimulationTest {
+  protected:
+    void Record(const char* window, int tag) {
+        seen.push_back({window, FrameOf(*FindWindow(tag)).topLeft()});
+    }
+
+    std::vector<Corner> seen;
+};
+
+TEST_P(SimulationWindowCornersTest, EachWindowOfAStudyStandsAtItsCorner) {
+    ChooseStudy(910);
+    Record(kWindows[0], kStudyBarWindow);
+    SharedData.Study.UseCoancestry = 0;
+    AnswerModals({990});  // on with coancestry
+    ClickIndividual(5);
+    ClickIndividual(7);
+    ASSERT_EQ(asked.size(), 1u);
+    seen.push_back({kWindows[1], asked[0].second.topLeft()});
+    Record(kWindows[2], 342);
+    ExpectWindowsClearOf({5, 7});
+    ChooseStudy(910);
+    ChooseStudy(920);
+    ClickIndividual(7);
+    Record(kWindows[3], 342);
+    ExpectWindowsClearOf({7});
+    ChooseStudy(920);
+
+    AnswerModals({980});  // the tour
+    ChooseMenu(146);
+    ASSERT_EQ(SharedData.Study.TourRelationship, 1);  // parent and offspring
+    Record(kWindows[4], kTourBarWindow);
+    ClickIndividual(1);
+    ClickIndividual(3);
+    Record(kWindows[5], 342);
+    Record(kWindows[6], kTourBarWindow);
+
+    ExpectCorners(seen, ExpectedCorners(), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SimulationWindowCornersTest,
+                         ::testing::ValuesIn(MainWindowPlaces()));
+
 }  // namespace
 }  // namespace tvl::test

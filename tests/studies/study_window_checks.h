@@ -2,10 +2,13 @@
 // menu bar, the screen's edges and the individuals that the study is about.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -20,7 +23,6 @@
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 #include "toolbox/toolbox_ops.h"
-#include "toolbox/window_placement.h"
 
 namespace tvl::test {
 
@@ -110,6 +112,31 @@ inline std::string CoveredBy(const QRect& frame, const TForm& main,
         if (frame.intersects(other) && RoomFor(frame.size(), placeable, areas))
             covered += " another area to keep free";
     return covered;
+}
+
+// A window and the top-left corner of its frame.
+struct Corner {
+    std::string window;
+    QPoint corner;
+};
+
+// The corners of the windows of a study, in the order the study opens them, by the main
+// window's place.
+using CornerTable = std::map<std::string, std::vector<QPoint>>;
+
+// The corners seen are those the table gives for the place; where it gives none, the failure
+// lists the corners seen.
+inline void ExpectCorners(const std::vector<Corner>& seen, const CornerTable& table,
+                          const std::string& place) {
+    std::string measured;
+    for (const Corner& c : seen)
+        measured +=
+            "{" + std::to_string(c.corner.x()) + ", " + std::to_string(c.corner.y()) + "}, ";
+    const auto expected = table.find(place);
+    ASSERT_NE(expected, table.end()) << "measured: " << measured;
+    ASSERT_EQ(seen.size(), expected->second.size()) << "measured: " << measured;
+    for (std::size_t n = 0; n < seen.size(); ++n)
+        EXPECT_EQ(seen[n].corner, expected->second[n]) << seen[n].window;
 }
 
 // Shows the main window over the usable screen, and records every modal window with its frame
