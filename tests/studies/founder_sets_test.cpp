@@ -1,4 +1,5 @@
 // Founder sets: identity and colour numbers, unit colours, and what a click gives.
+#include "pedigree/genotype_row.h"
 #include "studies/founder_sets.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "pedigree/genotype_row.h"
 #include "pedigree_fixture.h"
 
 namespace tvl {

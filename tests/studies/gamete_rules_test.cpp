@@ -1,10 +1,10 @@
 // The rules of the gamete rows and the drag: glyph places, the offspring under the gamete,
 // which offspring takes it, and the transfer log.
+#include "pedigree/genotype_row.h"
 #include "studies/gamete_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "pedigree/genotype_row.h"
 #include "pedigree_fixture.h"
 
 namespace tvl {

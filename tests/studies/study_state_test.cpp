@@ -172,9 +172,8 @@ TEST_F(SimulationStudyTest, PairChoiceSharedUnitsAndTheNextChoice) {
     EXPECT_EQ(Study().PairSecond, 0);
     EXPECT_EQ(Dimmed(1), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_TRUE(FindWindow(210)->visible());
-    EXPECT_EQ(Prompt(),
-              "You can either select another pairs of individuals or finish the study "
-              "of gene sharing for this pedigree.");
+    EXPECT_EQ(Prompt(), "You can either select another pairs of individuals or finish the study "
+                        "of gene sharing for this pedigree.");
 }
 
 TEST_F(SimulationStudyTest, TourPairWithAnInbredMemberRaisesBothQuestions) {
@@ -189,8 +188,7 @@ TEST_F(SimulationStudyTest, TourPairWithAnInbredMemberRaisesBothQuestions) {
     EXPECT_EQ(Study().UseCoancestry, 1);
     EXPECT_EQ(Study().SharingStage, 3);
 
-    LeaveAnswerWindow();  // back to choosing: on the coancestry scale only the tour's question
-                          // comes
+    LeaveAnswerWindow();  // back to choosing: on the coancestry scale only the tour's question comes
     EXPECT_EQ(Study().TourRelationship, 2);  // the answer moved the tour on
     Study().TourRelationship = 3;            // grandparent and grandchild: 3 and inbred 7
     modals.clear();

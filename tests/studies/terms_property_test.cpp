@@ -301,7 +301,8 @@ TEST(AncestorLinesAgainstChoiceVectors, SameLinesInTheSameOrder) {
 // ancestors that the finder gave in turn, gives the same powers 1..10, the same count and
 // the same flag; the study choice is left as it was.
 TEST(InbreedingRowsAgainstTheFinder, RowsCountsAndFlagsOfEveryIndividual) {
-    std::vector<PedigreeData> pedigrees = {DensePedigree(), SibMatingPedigree(), SelfingPedigree()};
+    std::vector<PedigreeData> pedigrees = {DensePedigree(), SibMatingPedigree(),
+                                           SelfingPedigree()};
     Dice dice(30);
     for (int trial = 0; trial < 300; ++trial) pedigrees.push_back(RandomPedigree(dice));
     for (bool haplo : {false, true}) {
@@ -320,8 +321,7 @@ TEST(InbreedingRowsAgainstTheFinder, RowsCountsAndFlagsOfEveryIndividual) {
                 SCOPED_TRACE("individual " + std::to_string(x) + " in " + Describe(pedigree));
                 TermRow& row = calc.Terms().InbreedingTerms[x];
                 row.fill(0);
-                if (pedigree.IndividualParents[x][1] == 0 ||
-                    pedigree.IndividualParents[x][2] == 0) {
+                if (pedigree.IndividualParents[x][1] == 0 || pedigree.IndividualParents[x][2] == 0) {
                     ASSERT_EQ(flagged.ClosedPathwayCount[x], 0);
                     ASSERT_EQ(flagged.IsInbred[x], 0);
                     ASSERT_EQ(Shown(computed.InbreedingTerms[x]), ShownCounts{});
