@@ -1,5 +1,6 @@
 // Where each window of a calculation study stands, by its frame's top-left corner, with the main
-// window at each place of the moved-main-window table.
+// window at each place of the moved-main-window table: on the screen, clear of the individuals the
+// step asks about, of the study bar and of the menu bar.
 #include "tests/studies/calculation_window_place_fixture.h"
 
 namespace tvl::test {
@@ -88,11 +89,11 @@ class WindowCornersTest : public MovedMainWindowTest {
         seen.push_back({window, frame.topLeft()});
     }
     void Record(const char* window, int tag) { Record(window, FrameOf(*FindWindow(tag))); }
-    // The one question asked since the last look.
-    void RecordAsked(const char* window) {
+    // The one question asked since the last look, which leaves the individuals free.
+    void RecordAsked(const char* window, std::initializer_list<int> individuals) {
         ASSERT_EQ(asked.size(), 1u) << window;
         Record(window, asked[0].second);
-        asked.clear();
+        ExpectWindowsClearOf(individuals);
     }
     // The path list leaves the studied individuals and the study bar free.
     void ExpectPathListClear(std::initializer_list<int> studied) {
@@ -103,9 +104,11 @@ class WindowCornersTest : public MovedMainWindowTest {
     std::vector<Corner> seen;
 };
 
-// Each window of the study stands at its corner; the studied individual stays free, and a trace
-// started on it with the mouse is taken.
-TEST_P(WindowCornersTest, EachWindowOfAStudyStandsAtItsCorner) {
+// The first cousins' child and the cousins studied to the coefficient window, the clue question
+// on the way, the question on more than 20 pathways for a pair of the sib-mating pedigree, and
+// the study bar beside a pedigree drawn in one column and one drawn low: each window stands at
+// its corner and leaves the choice free, and a trace started on the child with the mouse is taken.
+TEST_P(WindowCornersTest, EachWindowOfAStudyStandsAtItsCornerClearOfTheChoice) {
     SetUpStored(1, false);
     ChooseStudy(920);
     Record(kWindows[0], kStudyBar);
@@ -120,20 +123,23 @@ TEST_P(WindowCornersTest, EachWindowOfAStudyStandsAtItsCorner) {
     Click(kStudyBar, 650);  // too early: the clue is offered
     asked.clear();
     Click(kStudyBar, 651);
-    RecordAsked(kWindows[2]);
+    RecordAsked(kWindows[2], {7});
     Click(kStudyBar, 650);
     Click(kStudyBar, 652);
     ASSERT_TRUE(WindowShown(kCoefficientWindow));
     Record(kWindows[3], kCoefficientWindow);
+    ExpectWindowsClearOf({7});
     ChooseStudy(920);
 
     ChooseStudy(910);
     SharedData.Study.UseCoancestry = 0;
     AnswerModals({990});  // on with coancestry
     ChoosePairByPresses(5, 7);
-    RecordAsked(kWindows[4]);
+    RecordAsked(kWindows[4], {5, 7});
     Record(kWindows[5], kPathList);
     ExpectPathListClear({5, 7});
+    TraceAllAndGoOn();
+    ExpectWindowsClearOf({5, 7});
     ChooseStudy(910);
 
     SetUpStored(2, false);
@@ -141,7 +147,7 @@ TEST_P(WindowCornersTest, EachWindowOfAStudyStandsAtItsCorner) {
     SharedData.Study.UseCoancestry = 1;
     AnswerModals({990});
     ChoosePairByPresses(9, 10);
-    RecordAsked(kWindows[6]);
+    RecordAsked(kWindows[6], {9, 10});
     ChooseStudy(910);
 
     for (const auto& [k, low, window] :

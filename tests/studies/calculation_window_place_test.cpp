@@ -232,46 +232,6 @@ TEST_P(MovedMainWindowTest, StudyBarLeavesEveryIndividualToItsClick) {
     }
 }
 
-// The first cousins' child and the cousins studied to the coefficient window, the clue question
-// on the way, and the question on more than 20 pathways for a pair of the sib-mating pedigree:
-// every window lies on the screen, clear of the chosen individuals and of the menu bar.
-TEST_P(MovedMainWindowTest, WindowsOfAStudyLeaveTheChoiceFree) {
-    SetUpStored(1, false);
-    ChooseStudy(920);
-    ClickIndividual(7);
-    Drag({7, 5, 3, 1, 4, 6, 7});
-    Click(kStudyBar, 650);  // too early: the clue is offered
-    asked.clear();
-    Click(kStudyBar, 651);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(CoveredBy(FrameOf(*FindWindow(kPathList)), *main, {7}), "") << "path list";
-    ExpectWindowsClearOf({7});
-    Click(kStudyBar, 650);
-    Click(kStudyBar, 652);
-    ASSERT_TRUE(WindowShown(kCoefficientWindow));
-    ExpectWindowsClearOf({7});
-    ChooseStudy(920);
-
-    ChooseStudy(910);
-    SharedData.Study.UseCoancestry = 0;
-    AnswerModals({990});  // on with coancestry
-    ChoosePairByPresses(5, 7);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(CoveredBy(FrameOf(*FindWindow(kPathList)), *main, {5, 7}), "") << "path list";
-    TraceAllAndGoOn();
-    ExpectWindowsClearOf({5, 7});
-    ChooseStudy(910);
-
-    SetUpStored(2, false);
-    ChooseStudy(910);
-    SharedData.Study.UseCoancestry = 1;
-    AnswerModals({990});
-    ChoosePairByPresses(9, 10);
-    ASSERT_EQ(asked.size(), 1u);
-    ExpectWindowsClearOf({9, 10});
-    ChooseStudy(910);
-}
-
 INSTANTIATE_TEST_SUITE_P(Places, MovedMainWindowTest, ::testing::ValuesIn(MainWindowPlaces()));
 
 }  // namespace
