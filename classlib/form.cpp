@@ -180,8 +180,7 @@ void TForm::keepFrame() {
     keptCorner_ = frameRect().topLeft();
 }
 
-// The outer size includes the frame, whose margins are known only once the window
-// manager has framed the window (none on the offscreen platform).
+// The outer size includes the frame: the window's own, or the one it is expected to get.
 void TForm::setOuterSize(int width, int height) {
     if (!widget_) return;
     const QSize frame = frameRect().size() - widget_->size();
