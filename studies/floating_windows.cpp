@@ -159,14 +159,17 @@ void PlaceAnswerWindowNear(std::int32_t individual) {
 }
 
 // Where nothing is clear of both the individuals and the windows, the individuals come first.
+// A place beside the main window comes before one over the pedigree, which the student traces on.
 Point FreePlaceForStudy(std::int32_t placed, Point wanted, int width, int height,
                         const std::vector<Rect>& ratherAvoid) {
     const UsableScreen screen = ScreenBesideMainWindow();
     const std::vector<Rect> studied = StudiedAreas(), windows = OtherStudyWindows(placed);
     const std::vector<Rect> mustAvoid = Joined(studied, windows);
-    const Point corner = PlaceClearOf(wanted, width, height, mustAvoid, ratherAvoid, screen);
+    const Point corner = PlaceClearOf(wanted, width, height, mustAvoid, ratherAvoid, screen,
+                                      RatherAvoid::BeforeTheDrawingArea);
     if (!MeetsAny(RectAt(corner, width, height), mustAvoid)) return corner;
-    return PlaceClearOf(wanted, width, height, studied, Joined(windows, ratherAvoid), screen);
+    return PlaceClearOf(wanted, width, height, studied, Joined(windows, ratherAvoid), screen,
+                        RatherAvoid::BeforeTheDrawingArea);
 }
 
 bool StudyWindowMayStay(std::int32_t placed) {

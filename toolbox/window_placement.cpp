@@ -164,19 +164,27 @@ Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const
 }
 
 Point PlaceClearOf(Point wanted, int width, int height, const std::vector<Rect>& mustAvoid,
-                   const std::vector<Rect>& ratherAvoid, const UsableScreen& screen) {
+                   const std::vector<Rect>& ratherAvoid, const UsableScreen& screen,
+                   RatherAvoid rather) {
     const Point start = MoveIntoArea(wanted, width, height, screen);
     std::vector<Rect> both = mustAvoid;
     both.insert(both.end(), ratherAvoid.begin(), ratherAvoid.end());
-    const Rect area = InArea(screen, false);
-    const std::pair<const std::vector<Rect>&, Rect> passes[] = {
-        {both, area},
-        {mustAvoid, area},
-        {mustAvoid, InArea(screen, true)},
-        {mustAvoid, Placeable(screen)},
-    };
+    const Rect area = InArea(screen, false), withMenuBar = InArea(screen, true);
+    const Rect onScreen = Placeable(screen);
+    using Pass = std::pair<const std::vector<Rect>*, Rect>;
+    const std::vector<Pass> passes = rather == RatherAvoid::BeforeTheDrawingArea
+                                         ? std::vector<Pass>{{&both, area},
+                                                             {&both, withMenuBar},
+                                                             {&both, onScreen},
+                                                             {&mustAvoid, area},
+                                                             {&mustAvoid, withMenuBar},
+                                                             {&mustAvoid, onScreen}}
+                                         : std::vector<Pass>{{&both, area},
+                                                             {&mustAvoid, area},
+                                                             {&mustAvoid, withMenuBar},
+                                                             {&mustAvoid, onScreen}};
     for (const auto& [avoid, bounds] : passes)
-        if (auto corner = BestCorner(start, width, height, bounds, avoid, true)) return *corner;
+        if (auto corner = BestCorner(start, width, height, bounds, *avoid, true)) return *corner;
     return *BestCorner(start, width, height, area, mustAvoid, false);
 }
 

@@ -55,6 +55,10 @@ std::array<Point, 2> PlacesNearBox(const Rect& box, int width, int height, int g
 // an area it goes 35 right and 195 down from the bounds' corner.
 Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const Rect& area);
 
+// How much leaving ratherAvoid free counts: less than standing in the drawing area, or more
+// (a window over the pedigree that the student traces on blocks the study).
+enum class RatherAvoid { InTheDrawingArea, BeforeTheDrawingArea };
+
 // Top-left corner for a window of the given outer size, as near as can be to the wanted one
 // (in steps of 10 pixels from it, at an edge, or just clear of an area), on the screen. In turn,
 // the first that finds a corner:
@@ -64,7 +68,10 @@ Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const
 // - anywhere on the screen, clear of mustAvoid;
 // - in the drawing area (on the screen where it does not fit there), meeting as few of
 //   mustAvoid as can be.
+// With RatherAvoid::BeforeTheDrawingArea, the places in the drawing area with the menu bar and
+// anywhere on the screen are tried clear of both lists before those clear of mustAvoid alone.
 Point PlaceClearOf(Point wanted, int width, int height, const std::vector<Rect>& mustAvoid,
-                   const std::vector<Rect>& ratherAvoid, const UsableScreen& screen);
+                   const std::vector<Rect>& ratherAvoid, const UsableScreen& screen,
+                   RatherAvoid rather = RatherAvoid::InTheDrawingArea);
 
 }  // namespace tvl

@@ -215,6 +215,15 @@ TEST(PlaceClearOf, NearestPlaceClearOfWhatItMustAndWouldRatherLeaveFree) {
         EXPECT_EQ(PlaceClearOf(c.wanted, 300, c.height, c.mustAvoid, c.ratherAvoid, c.screen),
                   c.expected);
     }
+    // Past the screen's right edge, the pedigree fills the part of the drawing area that shows:
+    // a window that would rather leave it free than stand in the drawing area goes left of the
+    // main window; one that would rather stand in the drawing area stays over the pedigree.
+    const UsableScreen pastRight{{0, 0, 1024, 768}, {500, 38, 1524, 806}, 20};
+    const std::vector<Rect> pedigree = {{500, 38, 1024, 768}};
+    EXPECT_EQ(PlaceClearOf({600, 100}, 300, 200, {}, pedigree, pastRight,
+                           RatherAvoid::BeforeTheDrawingArea),
+              (Point{200, 100}));
+    EXPECT_EQ(PlaceClearOf({600, 100}, 300, 200, {}, pedigree, pastRight), (Point{600, 100}));
     // A window 150 x 740 beside individuals filling the left of a moved main window's drawing
     // area: over the menu bar, right of them, rather than off the main window to their left.
     const UsableScreen moved{{0, 0, 1280, 1024}, {201, 188, 1225, 918}, 170};
