@@ -1,6 +1,7 @@
 // Program start-up: toolbox start-up, preparation, the start-up screens and the chooser.
 #include "app/startup.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -70,9 +71,8 @@ void OfferLargeFontsNotice() {
     const Rect bounds = ToolboxGlobals.ItemRect;
     const std::int32_t left = (ScreenBounds.right - (bounds.right - bounds.left)) / 2;
     const std::int32_t top = (ScreenBounds.bottom - (bounds.bottom - bounds.top)) / 2;
-    // Tops of 2 and 3 and lefts of 1 and 2 are placement codes; a notice larger than the
-    // screen keeps its corner on it.
-    ToolboxCall(tbMoveWindow, win::LargeFonts, 0, top > 3 ? top : 4, left > 2 ? left : 3);
+    // A notice larger than the screen keeps its corner on it.
+    ToolboxCall(tbMoveWindow, win::LargeFonts, 0, std::max(top, 0), std::max(left, 0));
     const std::int32_t hit = RunModal(win::LargeFonts);
     Release(win::LargeFonts);
     if (hit == OkButton) ExitToShell();

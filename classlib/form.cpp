@@ -13,6 +13,7 @@
 #include "classlib/form_widgets.h"
 #include "classlib/graphic_controls.h"
 #include "classlib/menu.h"
+#include "classlib/seams.h"
 
 namespace tvl {
 
@@ -118,37 +119,71 @@ void TForm::setTop(int top) {
 // A window manager that frames windows takes the frame away when a window is hidden; Qt then
 // no longer knows the frame, and move() places the client area where the frame was asked for:
 // a title bar too high once the window shows again. So the frame is kept as the window hides,
-// and a hidden window that had a frame is placed by its client area inside the kept frame.
+// and a hidden window whose frame is known (kept, or taken from the shown windows) is placed by
+// its client area inside that frame.
 QRect TForm::frameRect() const {
-    if (widget_->isVisible() || keptFrame_.isNull()) return widget_->frameGeometry();
-    return QRect(keptCorner_, widget_->size().grownBy(keptFrame_));
+    if (widget_->isVisible()) return widget_->geometry().marginsAdded(ownFrame());
+    if (!keptFrame_.isNull()) return QRect(keptCorner_, widget_->size().grownBy(keptFrame_));
+    return widget_->geometry().marginsAdded(borrowedFrame());
+}
+
+// The frame that the window manager drew round the shown window.
+QMargins TForm::ownFrame() const {
+    const auto& seam = WindowManagerFrameSeam();
+    if (seam && widget_->isVisible()) return *seam;
+    const QRect frame = widget_->frameGeometry(), client = widget_->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+// Window managers frame the windows of one kind alike: the frame of a shown window of this
+// one's kind, else the main window's.
+QMargins TForm::borrowedFrame() const {
+    const Qt::WindowType kind = widget_->windowType();
+    TForm* main = TApplication::instance().mainForm();
+    QMargins fromMain;
+    for (TForm* form : TApplication::instance().forms()) {
+        if (form == this || !form->visible()) continue;
+        const QMargins frame = form->ownFrame();
+        if (frame.isNull()) continue;
+        if (form->widget_->windowType() == kind) return frame;
+        if (form == main) fromMain = frame;
+    }
+    return fromMain;
+}
+
+QMargins TForm::frameMargins() const {
+    if (!widget_) return QMargins();
+    if (widget_->isVisible()) return ownFrame();
+    return keptFrame_.isNull() ? borrowedFrame() : keptFrame_;
 }
 
 void TForm::moveFrameTo(QPoint corner) {
-    if (widget_->isVisible() || keptFrame_.isNull()) {
+    const QMargins frame = frameMargins();
+    const bool seamed = WindowManagerFrameSeam().has_value();
+    // Qt moves a shown window by its frame, which the seam's stands in for: the window is then
+    // moved by its client area.
+    if ((widget_->isVisible() && !seamed) || frame.isNull()) {
         widget_->move(corner);
         return;
     }
-    keptCorner_ = corner;
-    const QPoint client = corner + QPoint(keptFrame_.left(), keptFrame_.top());
+    if (!keptFrame_.isNull()) keptCorner_ = corner;
+    const QPoint client = corner + QPoint(frame.left(), frame.top());
     widget_->setGeometry(QRect(client, widget_->size()));
 }
 
 void TForm::keepFrame() {
     if (!widget_ || !widget_->isVisible()) return;
-    const QRect frame = widget_->frameGeometry(), client = widget_->geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QMargins margins = ownFrame();
     if (margins.isNull()) return;
     keptFrame_ = margins;
-    keptCorner_ = frame.topLeft();
+    keptCorner_ = frameRect().topLeft();
 }
 
-// The outer size includes the frame, whose margins are known only once the window
-// manager has framed the window (none on the offscreen platform).
+// The outer size includes the frame: the window's own, or the one it is expected to get.
 void TForm::setOuterSize(int width, int height) {
     if (!widget_) return;
-    const QSize frame = widget_->frameGeometry().size() - widget_->geometry().size();
+    const QSize frame = frameRect().size() - widget_->size();
     resizeWidget(QSize(std::max(0, width - frame.width()), std::max(0, height - frame.height())));
 }
 
@@ -262,18 +297,14 @@ void TForm::makeDialog() {
 }
 
 // The frame's centre over the main window's, kept on the screen that shows the main window.
-// Before its first showing the window has no frame yet; the main window's frame stands in for
-// it, so that the frame that comes stands centred. The place is then kept for later showings.
+// Before its first showing the window has no frame yet; the frame that the shown windows have
+// stands in for it, so that the frame that comes stands centred. The place is then kept for
+// later showings.
 void TForm::centreUnplacedDialog() {
     TForm* main = TApplication::instance().mainForm();
     if (!dialog_ || placed_ || !widget_ || !main || !main->formWidget()) return;
-    const QWidget* mainWidget = main->formWidget();
-    const QRect over = mainWidget->frameGeometry();
+    const QRect over = main->frameRect();
     QRect frame = frameRect();
-    if (frame.size() == widget_->size()) {
-        const QRect mainClient = mainWidget->geometry();
-        frame.setSize(widget_->size() + over.size() - mainClient.size());
-    }
     frame.moveCenter(over.center());
     if (QScreen* screen = main->formWidget()->screen()) {
         const QRect usable = screen->availableGeometry();

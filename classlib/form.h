@@ -50,7 +50,8 @@ class TForm : public QObject {
     // current event, so that it can be released from its own handler.
     void releaseComponent(TComponent* component);
 
-    // Outer bounds on the screen (frame included) and the client size.
+    // Outer bounds on the screen (frame included) and the client size. A window not shown yet
+    // counts the frame that it is expected to get (frameMargins).
     int left() const;
     int top() const;
     int width() const;
@@ -62,6 +63,10 @@ class TForm : public QObject {
     int clientHeight() const;
     void setClientSize(int width, int height);
     void setMinimumClientSize(int width, int height);
+    // The margins of the window's frame: its own while it shows; else those it had when it last
+    // hid; else those that the window manager gives a shown window of its kind, or the main
+    // window. Null where no frame is known.
+    QMargins frameMargins() const;
 
     bool visible() const;
     void show();
@@ -145,6 +150,8 @@ class TForm : public QObject {
     void closeRequested();
     void centreUnplacedDialog();
     QRect frameRect() const;
+    QMargins ownFrame() const;
+    QMargins borrowedFrame() const;
     void moveFrameTo(QPoint corner);
     void keepFrame();
     void fixSize();

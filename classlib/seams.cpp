@@ -15,6 +15,12 @@ Seams& TestSeams() {
 
 void ResetSeams() {
     TestSeams() = Seams{};
+    WindowManagerFrameSeam().reset();
+}
+
+std::optional<QMargins>& WindowManagerFrameSeam() {
+    static std::optional<QMargins> frame;
+    return frame;
 }
 
 bool NoOneToAnswerDialogs() {

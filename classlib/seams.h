@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QPoint>
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,11 @@ struct Seams {
     // not be entered.
     std::function<bool(const std::string& path)> lookUpRefused;
 };
+
+// Margins of the frame that a window manager draws round each shown window, which the
+// offscreen platform does not draw: set, every shown window acts as if it had that frame (for
+// its frame rectangle, its moves and the frames that windows not shown yet take from it).
+std::optional<QMargins>& WindowManagerFrameSeam();
 
 // The one set of seams; tests assign members and call ResetSeams when done.
 Seams& TestSeams();

@@ -15,6 +15,7 @@
 #include "toolbox/offscreen.h"
 #include "toolbox/time_input.h"
 #include "toolbox/window_ids.h"
+#include "toolbox/window_places.h"
 
 namespace tvl {
 

@@ -16,7 +16,7 @@
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 #include "toolbox/window_ids.h"
-#include "toolbox/window_placement.h"
+#include "toolbox/window_places.h"
 
 namespace tvl {
 
@@ -78,24 +78,18 @@ void EnableRunningStudyItem() {
 }
 
 // A new window goes centred at the foot of the main window, below the pedigree that the student
-// counts on; one kept from an earlier choice stays where it is, as long as it is on the screen
-// and leaves the individuals under study free. Otherwise it takes the nearest place that does,
-// clear of the path list too where it can be. The window system's frame is not known before
-// the window is first shown, so room is left for it.
+// counts on; one kept from an earlier choice stays where it is, also where the student moved it,
+// as long as it is on the screen and leaves the individuals under study and the path list free.
+// Otherwise it takes the nearest place that does.
 void PlaceCoefficientWindow(bool isNew) {
-    const std::vector<Rect> pathList =
-        Study().PathListOpen == 1 ? OpenWindowFrames({win::PathList}) : std::vector<Rect>{};
-    ToolboxCall(tbGetWindowInfo, win::Coefficient);
-    const Rect frame = WithFrameRoom(ToolboxGlobals.ItemRect);
-    const std::int32_t width = Width(frame), height = Height(frame);
-    const Point kept{frame.left, frame.top};
-    if (!isNew && !OverlapsStudiedIndividuals(frame) &&
-        KeepOnScreen(kept, width, height, StudyScreen()) == kept)
-        return;
+    if (!isNew && StudyWindowMayStay(win::Coefficient)) return;
+    const Rect frame = FrameOf(win::Coefficient);
+    const std::int32_t width = RectWidth(frame), height = RectHeight(frame);
     const Rect main = MainWindowOnScreen();
     const Point wanted =
-        isNew ? Point{main.left + (Width(main) - width) / 2, main.bottom - height} : kept;
-    const Point corner = FreePlaceForStudy(wanted, width, height, pathList);
+        isNew ? Point{main.left + (RectWidth(main) - width) / 2, main.bottom - height}
+              : Point{frame.left, frame.top};
+    const Point corner = FreePlaceForStudy(win::Coefficient, wanted, width, height, {});
     ToolboxCall(tbMoveWindow, win::Coefficient, 0, corner.v, corner.h);
 }
 

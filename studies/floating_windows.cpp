@@ -12,7 +12,7 @@
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 #include "toolbox/window_ids.h"
-#include "toolbox/window_placement.h"
+#include "toolbox/window_places.h"
 
 namespace tvl {
 
@@ -25,7 +25,8 @@ Point MainOrigin() {
     return ClientOriginOnScreen(ToolboxProgram.MainWindowId);
 }
 
-Rect OnScreen(Rect r) {
+// A rectangle of the drawing area carried to the screen.
+Rect CarriedToScreen(Rect r) {
     const Point origin = MainOrigin();
     OffsetRect(r, origin.h, origin.v);
     return r;
@@ -34,21 +35,31 @@ Rect OnScreen(Rect r) {
 // The command buttons shown in the main window, on the screen.
 std::vector<Rect> CommandButtonsOnScreen() {
     std::vector<Rect> buttons = ShownCommandButtons();
-    for (Rect& button : buttons) button = OnScreen(button);
+    for (Rect& button : buttons) button = CarriedToScreen(button);
     return buttons;
-}
-
-// A window's bounds, on the screen, with room for a frame: windows are placed before they first
-// show, when their bounds hold no frame yet.
-Rect FrameOf(std::int32_t window) {
-    ToolboxCall(tbGetWindowInfo, window);
-    return WithFrameRoom(ToolboxGlobals.ItemRect);
 }
 
 // Where a window of that outer size stands centred over the main window.
 Point CentredOverMainWindow(std::int32_t width, std::int32_t height) {
     const Rect main = MainWindowOnScreen();
-    return Point{main.left + (Width(main) - width) / 2, main.top + (Height(main) - height) / 2};
+    return Point{main.left + (RectWidth(main) - width) / 2,
+                 main.top + (RectHeight(main) - height) / 2};
+}
+
+// The frames of the windows of a study that show, but window placed.
+std::vector<Rect> OtherStudyWindows(std::int32_t placed) {
+    std::vector<Rect> frames;
+    for (std::int32_t window : {win::StudyBar, win::PathList, win::Coefficient}) {
+        if (window == placed) continue;
+        const std::vector<Rect> frame = ShownFrames({window});
+        frames.insert(frames.end(), frame.begin(), frame.end());
+    }
+    return frames;
+}
+
+std::vector<Rect> Joined(std::vector<Rect> first, const std::vector<Rect>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 void MoveWindowTo(std::int32_t window, Point corner) {
@@ -59,18 +70,6 @@ void MoveWindowTo(std::int32_t window, Point corner) {
 
 // ---- the usable screen and the areas to leave free ----
 
-UsableScreen StudyScreen() {
-    return ScreenBeside(ToolboxProgram.MainWindowId);
-}
-
-Rect MainWindowOnScreen() {
-    const Rect screen = StudyScreen().screen;
-    ToolboxCall(tbGetWindowInfo, ToolboxProgram.MainWindowId);
-    Rect main = ToolboxGlobals.ItemRect;
-    SectRect(main, screen, main);
-    return main;
-}
-
 std::vector<Rect> IndividualAreas(std::initializer_list<std::int32_t> individuals) {
     std::vector<Rect> areas;
     for (std::int32_t i : individuals) {
@@ -78,7 +77,7 @@ std::vector<Rect> IndividualAreas(std::initializer_list<std::int32_t> individual
         Rect box = SharedData.Pedigree.IndividualBox[i];
         box.right = std::max(box.right, ShownLetterRight(i));
         InsetRect(box, -kMarkerRoom, -kMarkerRoom);
-        areas.push_back(OnScreen(box));
+        areas.push_back(CarriedToScreen(box));
     }
     return areas;
 }
@@ -98,17 +97,6 @@ std::vector<Rect> StudiedAreas() {
     return IndividualAreas({study.InbreedingIndividual});
 }
 
-std::vector<Rect> OpenWindowFrames(std::initializer_list<std::int32_t> windows) {
-    std::vector<Rect> frames;
-    for (std::int32_t window : windows)
-        if (FindWindow(window)) frames.push_back(FrameOf(window));
-    return frames;
-}
-
-bool OverlapsStudiedIndividuals(const Rect& R) {
-    return MeetsAny(R, StudiedAreas());
-}
-
 // ---- the windows of a study ----
 
 // The bar stands above the command buttons, which finish the study, in the largest free area
@@ -117,14 +105,13 @@ bool OverlapsStudiedIndividuals(const Rect& R) {
 // from the main window's corner.
 void PlaceStudyWindow() {
     constexpr std::int32_t kGap = 5;
-    const UsableScreen screen = StudyScreen();
-    ToolboxCall(tbGetWindowInfo, ToolboxProgram.MainWindowId);
-    const Rect main = ToolboxGlobals.ItemRect;
+    const UsableScreen screen = ScreenBesideMainWindow();
+    const Rect main = FrameOf(ToolboxProgram.MainWindowId);
     Rect bounds = FrameOf(win::StudyBar);
     OffsetRect(bounds, main.left, main.top);
     std::vector<Rect> boxes;
     for (std::int32_t i = 1; i <= SharedData.Pedigree.IndividualCount; ++i)
-        boxes.push_back(OnScreen(SharedData.Pedigree.IndividualBox[i]));
+        boxes.push_back(CarriedToScreen(SharedData.Pedigree.IndividualBox[i]));
     Rect aboveButtons = screen.area;
     std::vector<Rect> taken = EveryIndividualArea();
     for (Rect button : CommandButtonsOnScreen()) {
@@ -134,7 +121,7 @@ void PlaceStudyWindow() {
     }
     const Point wanted = StudyWindowPlace(bounds, boxes, aboveButtons);
     MoveWindowTo(win::StudyBar,
-                 PlaceClearOf(wanted, Width(bounds), Height(bounds), taken, {}, screen));
+                 PlaceClearOf(wanted, RectWidth(bounds), RectHeight(bounds), taken, {}, screen));
 }
 
 // During the guided tour the window keeps clear of the tour bar as well where it can; the bar
@@ -142,12 +129,11 @@ void PlaceStudyWindow() {
 void PlaceAnswerWindow() {
     constexpr std::int32_t kMargin = 10;  // kept free below the window
     const Rect bounds = FrameOf(win::Answer);
-    const std::int32_t width = Width(bounds), height = Height(bounds) + kMargin;
+    const std::int32_t width = RectWidth(bounds), height = RectHeight(bounds) + kMargin;
     std::vector<Rect> tourBar;
-    Rect bar;
-    if (TourBarBounds(bar)) tourBar.push_back(WithFrameRoom(bar));
+    if (SharedData.Study.TourRelationship > 0) tourBar = OpenFrames({win::TourBar});
     MoveWindowTo(win::Answer, PlaceClearOf(CentredOverMainWindow(width, height), width, height,
-                                           StudiedAreas(), tourBar, StudyScreen()));
+                                           StudiedAreas(), tourBar, ScreenBesideMainWindow()));
     PlaceTourBar();
 }
 
@@ -156,15 +142,15 @@ void PlaceAnswerWindow() {
 void PlaceAnswerWindowNear(std::int32_t individual) {
     constexpr int kGap = 50;
     if (individual < 1 || individual > SharedData.Pedigree.IndividualCount) return;
-    const Rect box = OnScreen(SharedData.Pedigree.IndividualBox[individual]);
+    const Rect box = CarriedToScreen(SharedData.Pedigree.IndividualBox[individual]);
     const Rect bounds = FrameOf(win::Answer);
-    const int w = Width(bounds), h = Height(bounds);
-    const UsableScreen screen = StudyScreen();
+    const int w = RectWidth(bounds), h = RectHeight(bounds);
+    const UsableScreen screen = ScreenBesideMainWindow();
     const std::vector<Rect> studied = IndividualAreas({individual});
     const std::vector<Rect> buttons = CommandButtonsOnScreen();
     const auto places = PlacesNearBox(box, w, h, kGap, screen);
     for (const Point& corner : places) {
-        const Rect R = SizedAt(corner, w, h);
+        const Rect R = RectAt(corner, w, h);
         if (MeetsAny(R, studied) || MeetsAny(R, buttons)) continue;
         MoveWindowTo(win::Answer, corner);
         return;
@@ -172,15 +158,31 @@ void PlaceAnswerWindowNear(std::int32_t individual) {
     MoveWindowTo(win::Answer, PlaceClearOf(places[0], w, h, studied, buttons, screen));
 }
 
-Point FreePlaceForStudy(Point wanted, int width, int height, const std::vector<Rect>& ratherAvoid) {
-    return PlaceClearOf(wanted, width, height, StudiedAreas(), ratherAvoid, StudyScreen());
+// Where nothing is clear of both the individuals and the windows, the individuals come first.
+// A place beside the main window comes before one over the pedigree, which the student traces on.
+Point FreePlaceForStudy(std::int32_t placed, Point wanted, int width, int height,
+                        const std::vector<Rect>& ratherAvoid) {
+    const UsableScreen screen = ScreenBesideMainWindow();
+    const std::vector<Rect> studied = StudiedAreas(), windows = OtherStudyWindows(placed);
+    const std::vector<Rect> mustAvoid = Joined(studied, windows);
+    const Point corner = PlaceClearOf(wanted, width, height, mustAvoid, ratherAvoid, screen,
+                                      RatherAvoid::BeforeTheDrawingArea);
+    if (!MeetsAny(RectAt(corner, width, height), mustAvoid)) return corner;
+    return PlaceClearOf(wanted, width, height, studied, Joined(windows, ratherAvoid), screen,
+                        RatherAvoid::BeforeTheDrawingArea);
+}
+
+bool StudyWindowMayStay(std::int32_t placed) {
+    return MayStay(FrameOf(placed), Joined(StudiedAreas(), OtherStudyWindows(placed)),
+                   ScreenBesideMainWindow());
 }
 
 void PlaceQuestionClearOf(std::int32_t window, std::int32_t first, std::int32_t second) {
     const Rect bounds = FrameOf(window);
-    const int w = Width(bounds), h = Height(bounds);
-    MoveWindowTo(window, PlaceClearOf(CentredOverMainWindow(w, h), w, h,
-                                      IndividualAreas({first, second}), {}, StudyScreen()));
+    const int w = RectWidth(bounds), h = RectHeight(bounds);
+    MoveWindowTo(window,
+                 PlaceClearOf(CentredOverMainWindow(w, h), w, h, IndividualAreas({first, second}),
+                              {}, ScreenBesideMainWindow()));
 }
 
 void PlaceQuestionClearOfStudied(std::int32_t window) {

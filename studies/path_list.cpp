@@ -15,7 +15,7 @@
 #include "toolbox/item_steps.h"
 #include "toolbox/toolbox_ops.h"
 #include "toolbox/window_ids.h"
-#include "toolbox/window_placement.h"
+#include "toolbox/window_places.h"
 
 namespace tvl {
 
@@ -64,16 +64,17 @@ void MakeRows() {
 }
 
 // Where the list stands: right of the individuals' symbols, markers and letters, at the top of
-// the drawing area; where it does not fit beside them, at the screen's right edge, as long as
-// it leaves the individuals under study free. A list not yet shown has no frame, so room is
-// left for one.
+// the drawing area. Where that is off the screen or covered, at the nearest place that leaves the
+// individuals under study and the other windows of the study free, and the rest of the pedigree
+// too where there is room, since the pathways run through the ancestors.
 Point PathListPlace() {
-    ToolboxCall(tbGetWindowInfo, win::PathList);
-    const Rect frame = WithFrameRoom(ToolboxGlobals.ItemRect);
-    const Rect area = StudyScreen().area;
+    const Rect frame = FrameOf(win::PathList);
+    const Rect area = ScreenBesideMainWindow().area;
+    const std::vector<Rect> everyone = EveryIndividualArea();
     std::int32_t right = area.left;
-    for (const Rect& individual : EveryIndividualArea()) right = std::max(right, individual.right);
-    return FreePlaceForStudy(Point{right + kClearance, area.top}, Width(frame), Height(frame), {});
+    for (const Rect& individual : everyone) right = std::max(right, individual.right);
+    return FreePlaceForStudy(win::PathList, Point{right + kClearance, area.top}, RectWidth(frame),
+                             RectHeight(frame), everyone);
 }
 
 // The mark frames the letter of the turning point: each position of a row takes 14 pixels of

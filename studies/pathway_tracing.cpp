@@ -173,9 +173,10 @@ void ChooseInbredIndividual(std::int32_t x) {
         if (SharedData.App.ProceedFlag == 0) return;
     }
     ShowStudyPrompt(312, 2);
+    // The list is placed clear of the individual under study.
+    study.InbreedingIndividual = x;
     PreparePathList();
     study.InbreedingStage = 2;
-    study.InbreedingIndividual = x;
     study.TermsAnswered = 0;
     DrawPedigreeThumbnail();
     study.ReversalNoticeShown = 0;

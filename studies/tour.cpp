@@ -17,7 +17,7 @@
 #include "toolbox/time_input.h"
 #include "toolbox/toolbox_ops.h"
 #include "toolbox/window_ids.h"
-#include "toolbox/window_placement.h"
+#include "toolbox/window_places.h"
 
 namespace tvl {
 
@@ -49,17 +49,16 @@ void ShowStepCaption() {
 void PlaceTourBarClear() {
     const StudyState& study = Study();
     std::vector<Rect> mustAvoid = IndividualAreas({study.PairFirst, study.PairSecond});
-    const std::vector<Rect> windows = OpenWindowFrames({win::StudyBar, win::Answer});
+    const std::vector<Rect> windows = OpenFrames({win::StudyBar, win::Answer});
     mustAvoid.insert(mustAvoid.end(), windows.begin(), windows.end());
-    ToolboxCall(tbGetWindowInfo, win::TourBar);
-    const Rect bounds = WithFrameRoom(ToolboxGlobals.ItemRect);
+    const Rect bounds = FrameOf(win::TourBar);
     const std::vector<Rect> child =
         IndividualAreas({std::min(kLastCousinChild, SharedData.Pedigree.IndividualCount)});
     // 40 left of the symbol and 10 above it
     Point wanted{};
     if (!child.empty()) wanted = Point{child[0].left - 35, child[0].top - 5};
-    const Point corner = PlaceClearOf(wanted, Width(bounds), Height(bounds), mustAvoid,
-                                      EveryIndividualArea(), StudyScreen());
+    const Point corner = PlaceClearOf(wanted, RectWidth(bounds), RectHeight(bounds), mustAvoid,
+                                      EveryIndividualArea(), ScreenBesideMainWindow());
     ToolboxCall(tbMoveWindow, win::TourBar, 0, corner.v, corner.h);
 }
 
@@ -84,13 +83,6 @@ bool StudyRuns() {
 
 void PlaceTourBar() {
     if (Study().TourRelationship > 0 && FindWindow(win::TourBar)) PlaceTourBarClear();
-}
-
-bool TourBarBounds(Rect& bounds) {
-    if (Study().TourRelationship == 0 || !FindWindow(win::TourBar)) return false;
-    ToolboxCall(tbGetWindowInfo, win::TourBar);
-    bounds = ToolboxGlobals.ItemRect;
-    return true;
 }
 
 bool IsTourRelationship(std::int32_t x, std::int32_t y) {

@@ -4,15 +4,11 @@
 
 #include <cstdint>
 
-#include "toolbox/geometry.h"
-
 namespace tvl {
 
 // While the tour runs, moves the tour bar clear of the pair under study, the study bar and the
 // answer window, and of the other individuals where there is room.
 void PlaceTourBar();
-// The tour bar's outer bounds on the screen while the tour runs; false when it does not.
-bool TourBarBounds(Rect& bounds);
 // Whether the pair x, y fits the tour's current step; true while no tour runs.
 bool IsTourRelationship(std::int32_t x, std::int32_t y);
 // Asks whether the student wants the tour and, on Guide, opens the tour bar at its first step.

@@ -1,14 +1,11 @@
 // Item helpers and control accessors, each working through ToolboxCall and CurrentItem.
 #include "toolbox/item_helpers.h"
 
-#include "classlib/application.h"
 #include "classlib/dialogs.h"
 #include "classlib/form.h"
-#include "classlib/form_widgets.h"
 #include "classlib/graphic_controls.h"
 #include "classlib/windowed_controls.h"
 #include "toolbox/drawing.h"
-#include "toolbox/screen_info.h"
 #include "toolbox/show_text_resource.h"
 #include "toolbox/string_table.h"
 #include "toolbox/text_resources.h"
@@ -101,31 +98,6 @@ void BindItemVariable(double* variable, std::int32_t window, std::int32_t item,
 void BindItemVariable(std::string* variable, std::int32_t window, std::int32_t item,
                       std::int32_t typeCode, bool show) {
     BindAndShow(variable, window, item, typeCode, show);
-}
-
-// ---- window places ----
-
-UsableScreen ScreenBeside(std::int32_t owner) {
-    const Rect screen = ScreenRectangle();
-    const TForm* ownerWindow = TApplication::instance().findForm(owner);
-    if (!ownerWindow) return UsableScreen{screen, screen, screen.top};
-    const QPoint origin = ownerWindow->clientToGlobal(QPoint(0, 0));
-    const Rect area{origin.x(), origin.y(), origin.x() + ownerWindow->clientWidth(),
-                    origin.y() + ownerWindow->clientHeight()};
-    return UsableScreen{screen, area, area.top - ownerWindow->formWidget()->menuBarHeight()};
-}
-
-void PlaceAtClientCorner(std::int32_t id, std::int32_t owner) {
-    TForm* window = TApplication::instance().findForm(id);
-    TForm* ownerWindow = TApplication::instance().findForm(owner);
-    if (!window || !ownerWindow) return;
-    const QPoint origin = ownerWindow->clientToGlobal(QPoint(0, 0));
-    // A palette not shown yet has no frame: room is left for one.
-    const Rect bounds = WithFrameRoom(Rect{0, 0, window->clientWidth(), window->clientHeight()});
-    const Point corner = KeepOnScreen(Point{origin.x(), origin.y()}, bounds.right, bounds.bottom,
-                                      ScreenBeside(owner));
-    window->setLeft(corner.h);
-    window->setTop(corner.v);
 }
 
 // ---- accessors ----

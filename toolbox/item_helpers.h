@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "toolbox/window_placement.h"
-
 namespace tvl {
 
 // ---- helpers (window = window id, item = item Tag) ----
@@ -35,16 +33,6 @@ void BindItemVariable(double* variable, std::int32_t window, std::int32_t item,
                       std::int32_t typeCode, bool show);
 void BindItemVariable(std::string* variable, std::int32_t window, std::int32_t item,
                       std::int32_t typeCode, bool show);
-
-// ---- window places ----
-
-// Where windows placed beside window owner (the main window) may stand: the screen, and
-// owner's client area on it below its menu bar. With owner missing, the whole screen.
-UsableScreen ScreenBeside(std::int32_t owner);
-
-// Puts the frame of window id at the top-left corner of window owner's client area, below
-// its menu bar, kept on the screen; nothing when either window is missing.
-void PlaceAtClientCorner(std::int32_t id, std::int32_t owner);
 
 // ---- accessors of CurrentItem (the item number is the ItemIndex of the last search) ----
 

@@ -17,7 +17,7 @@ int Clamp(int position, int size, int lo, int hi) {
 }
 
 // Where a window may lie: the screen, 5 pixels in from its left and top edges, ...
-Rect OnScreen(const UsableScreen& s) {
+Rect Placeable(const UsableScreen& s) {
     return Rect{s.screen.left + kEdge, s.screen.top + kEdge, s.screen.right, s.screen.bottom};
 }
 
@@ -25,7 +25,7 @@ Rect OnScreen(const UsableScreen& s) {
 // above it. Where the area lies off the screen, the result is empty (its right left of its left, or
 // its bottom above its top).
 Rect InArea(const UsableScreen& s, bool withMenuBar) {
-    const Rect on = OnScreen(s);
+    const Rect on = Placeable(s);
     const std::int32_t top = withMenuBar ? s.menuBarTop : s.area.top;
     return Rect{std::max(on.left, s.area.left), std::max(on.top, top),
                 std::min(on.right, s.area.right), std::min(on.bottom, s.area.bottom)};
@@ -60,7 +60,7 @@ int Meeting(const Rect& r, const std::vector<Rect>& areas) {
 // only a corner that meets none, and none where the window does not fit in bounds.
 std::optional<Point> BestCorner(Point start, int width, int height, const Rect& bounds,
                                 const std::vector<Rect>& areas, bool clearOnly) {
-    const bool fits = Width(bounds) >= width && Height(bounds) >= height;
+    const bool fits = RectWidth(bounds) >= width && RectHeight(bounds) >= height;
     if (clearOnly && !fits) return std::nullopt;
     std::optional<Point> best;
     int bestMet = 0;
@@ -73,7 +73,7 @@ std::optional<Point> BestCorner(Point start, int width, int height, const Rect& 
     for (int left : Positions(start.h, width, bounds.left, bounds.right, across)) {
         for (int top : Positions(start.v, height, bounds.top, bounds.bottom, down)) {
             const Point corner{left, top};
-            const int met = Meeting(SizedAt(corner, width, height), areas);
+            const int met = Meeting(RectAt(corner, width, height), areas);
             if (clearOnly && met > 0) continue;
             const long dh = left - start.h, dv = top - start.v;
             const long distance = dh * dh + dv * dv;
@@ -95,14 +95,14 @@ bool MeetsAnyBox(const Rect& area, const std::vector<Rect>& boxes) {
 
 }  // namespace
 
-int Width(const Rect& r) {
+int RectWidth(const Rect& r) {
     return r.right - r.left;
 }
-int Height(const Rect& r) {
+int RectHeight(const Rect& r) {
     return r.bottom - r.top;
 }
 
-Rect SizedAt(Point corner, int width, int height) {
+Rect RectAt(Point corner, int width, int height) {
     return Rect{corner.h, corner.v, corner.h + width, corner.v + height};
 }
 
@@ -110,19 +110,19 @@ UsableScreen ScreenFromCorner(std::int32_t width, std::int32_t height, std::int3
     return UsableScreen{Rect{0, 0, width, height}, Rect{0, menuBarBottom, width, height}, 0};
 }
 
-Rect WithFrameRoom(Rect bounds) {
-    bounds.right += FrameRoomWidth;
-    bounds.bottom += FrameRoomHeight;
-    return bounds;
-}
-
 bool MeetsAny(const Rect& r, const std::vector<Rect>& areas) {
     return Meeting(r, areas) > 0;
 }
 
-Point KeepOnScreen(Point corner, int width, int height, const UsableScreen& screen) {
+bool MayStay(const Rect& frame, const std::vector<Rect>& mustAvoid, const UsableScreen& screen) {
+    const Rect on = Placeable(screen);
+    return frame.left >= on.left && frame.top >= on.top && frame.right <= on.right &&
+           frame.bottom <= on.bottom && !MeetsAny(frame, mustAvoid);
+}
+
+Point MoveIntoArea(Point corner, int width, int height, const UsableScreen& screen) {
     const Rect area = InArea(screen, false);
-    const Rect on = OnScreen(screen);
+    const Rect on = Placeable(screen);
     corner.h = Clamp(Clamp(corner.h, width, area.left, area.right), width, on.left, on.right);
     corner.v = Clamp(Clamp(corner.v, height, area.top, area.bottom), height, on.top, on.bottom);
     return corner;
@@ -130,9 +130,9 @@ Point KeepOnScreen(Point corner, int width, int height, const UsableScreen& scre
 
 std::array<Point, 2> PlacesNearBox(const Rect& box, int width, int height, int gap,
                                    const UsableScreen& screen) {
-    const int left = box.left - (width + Width(box)) / 2;
-    return {KeepOnScreen(Point{left, box.bottom + gap}, width, height, screen),
-            KeepOnScreen(Point{left, box.top - gap - height}, width, height, screen)};
+    const int left = box.left - (width + RectWidth(box)) / 2;
+    return {MoveIntoArea(Point{left, box.bottom + gap}, width, height, screen),
+            MoveIntoArea(Point{left, box.top - gap - height}, width, height, screen)};
 }
 
 Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const Rect& area) {
@@ -146,8 +146,8 @@ Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const
             if (right.left <= above.left) continue;
             const Rect candidate{area.left, above.bottom, right.left, area.bottom};
             if (MeetsAnyBox(candidate, boxes)) continue;
-            const int dw = Width(candidate) - Width(wanted);
-            const int dh = Height(candidate) - Height(wanted);
+            const int dw = RectWidth(candidate) - RectWidth(wanted);
+            const int dh = RectHeight(candidate) - RectHeight(wanted);
             const int margin = std::min(dw, dh);
             if (margin > best && dw > 0 && dh > 0) {
                 best = margin;
@@ -156,27 +156,35 @@ Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const
         }
     }
     if (best > 0) {
-        InsetRect(chosen, (Width(chosen) - Width(wanted)) / 2,
-                  (Height(chosen) - Height(wanted)) / 2);
+        InsetRect(chosen, (RectWidth(chosen) - RectWidth(wanted)) / 2,
+                  (RectHeight(chosen) - RectHeight(wanted)) / 2);
         wanted = chosen;
     }
     return Point{wanted.left + 5, wanted.top - 5};
 }
 
 Point PlaceClearOf(Point wanted, int width, int height, const std::vector<Rect>& mustAvoid,
-                   const std::vector<Rect>& ratherAvoid, const UsableScreen& screen) {
-    const Point start = KeepOnScreen(wanted, width, height, screen);
+                   const std::vector<Rect>& ratherAvoid, const UsableScreen& screen,
+                   RatherAvoid rather) {
+    const Point start = MoveIntoArea(wanted, width, height, screen);
     std::vector<Rect> both = mustAvoid;
     both.insert(both.end(), ratherAvoid.begin(), ratherAvoid.end());
-    const Rect area = InArea(screen, false);
-    const std::pair<const std::vector<Rect>&, Rect> passes[] = {
-        {both, area},
-        {mustAvoid, area},
-        {mustAvoid, InArea(screen, true)},
-        {mustAvoid, OnScreen(screen)},
-    };
+    const Rect area = InArea(screen, false), withMenuBar = InArea(screen, true);
+    const Rect onScreen = Placeable(screen);
+    using Pass = std::pair<const std::vector<Rect>*, Rect>;
+    const std::vector<Pass> passes = rather == RatherAvoid::BeforeTheDrawingArea
+                                         ? std::vector<Pass>{{&both, area},
+                                                             {&both, withMenuBar},
+                                                             {&both, onScreen},
+                                                             {&mustAvoid, area},
+                                                             {&mustAvoid, withMenuBar},
+                                                             {&mustAvoid, onScreen}}
+                                         : std::vector<Pass>{{&both, area},
+                                                             {&mustAvoid, area},
+                                                             {&mustAvoid, withMenuBar},
+                                                             {&mustAvoid, onScreen}};
     for (const auto& [avoid, bounds] : passes)
-        if (auto corner = BestCorner(start, width, height, bounds, avoid, true)) return *corner;
+        if (auto corner = BestCorner(start, width, height, bounds, *avoid, true)) return *corner;
     return *BestCorner(start, width, height, area, mustAvoid, false);
 }
 

@@ -20,22 +20,15 @@ struct UsableScreen {
     std::int32_t menuBarTop = 0;
 };
 
-int Width(const Rect& r);
-int Height(const Rect& r);
+int RectWidth(const Rect& r);
+int RectHeight(const Rect& r);
 // The rectangle of that size with its top-left corner there.
-Rect SizedAt(Point corner, int width, int height);
+Rect RectAt(Point corner, int width, int height);
 
 // The usable screen of a main window standing at the screen's top-left corner, its drawing
 // area filling the screen below a menu bar that ends at menuBarBottom.
 UsableScreen ScreenFromCorner(std::int32_t width, std::int32_t height,
                               std::int32_t menuBarBottom = 0);
-
-// Room for the frame of a window not shown yet, whose bounds count only its client area: a
-// window manager adds its borders and title bar when the window first shows.
-constexpr int FrameRoomWidth = 8, FrameRoomHeight = 32;
-
-// The bounds with room for a frame added to their right and bottom.
-Rect WithFrameRoom(Rect bounds);
 
 // Whether r meets any of the areas.
 bool MeetsAny(const Rect& r, const std::vector<Rect>& areas);
@@ -43,7 +36,11 @@ bool MeetsAny(const Rect& r, const std::vector<Rect>& areas);
 // The corner moved so that a window of that outer size lies in the drawing area below the menu
 // bar where it fits there (else at the area's left or top), and then on the screen, which comes
 // first: on a screen too small for it, at 5 pixels from its left or top edge.
-Point KeepOnScreen(Point corner, int width, int height, const UsableScreen& screen);
+Point MoveIntoArea(Point corner, int width, int height, const UsableScreen& screen);
+
+// Whether a window whose frame is there may stay: it lies on the screen (5 pixels from its left
+// and top edges) and meets none of the areas.
+bool MayStay(const Rect& frame, const std::vector<Rect>& mustAvoid, const UsableScreen& screen);
 
 // Top-left corners, best first, for a window of the given outer size next to a box (both on
 // the screen): gap below the box, then gap above it; the window's left edge half its own and
@@ -58,6 +55,10 @@ std::array<Point, 2> PlacesNearBox(const Rect& box, int width, int height, int g
 // an area it goes 35 right and 195 down from the bounds' corner.
 Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const Rect& area);
 
+// How much leaving ratherAvoid free counts: less than standing in the drawing area, or more
+// (a window over the pedigree that the student traces on blocks the study).
+enum class RatherAvoid { InTheDrawingArea, BeforeTheDrawingArea };
+
 // Top-left corner for a window of the given outer size, as near as can be to the wanted one
 // (in steps of 10 pixels from it, at an edge, or just clear of an area), on the screen. In turn,
 // the first that finds a corner:
@@ -67,8 +68,10 @@ Point StudyWindowPlace(const Rect& bounds, const std::vector<Rect>& boxes, const
 // - anywhere on the screen, clear of mustAvoid;
 // - in the drawing area (on the screen where it does not fit there), meeting as few of
 //   mustAvoid as can be.
-// The wanted corner itself is taken when it is on the screen and clear of both lists.
+// With RatherAvoid::BeforeTheDrawingArea, the places in the drawing area with the menu bar and
+// anywhere on the screen are tried clear of both lists before those clear of mustAvoid alone.
 Point PlaceClearOf(Point wanted, int width, int height, const std::vector<Rect>& mustAvoid,
-                   const std::vector<Rect>& ratherAvoid, const UsableScreen& screen);
+                   const std::vector<Rect>& ratherAvoid, const UsableScreen& screen,
+                   RatherAvoid rather = RatherAvoid::InTheDrawingArea);
 
 }  // namespace tvl

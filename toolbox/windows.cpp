@@ -84,8 +84,6 @@ void SizeWindow(std::int32_t id, std::int32_t width, std::int32_t height) {
     window->setOuterSize(width, height);
 }
 
-// top 2 and 3 and left 1 and 2 are placement codes: above the screen's top edge, on the
-// usable bottom, centred on the usable width, at the left edge.
 void MoveWindow(std::int32_t id, std::int32_t top, std::int32_t left) {
     TForm* window = FindWindow(id);
     if (!window) {
@@ -93,14 +91,6 @@ void MoveWindow(std::int32_t id, std::int32_t top, std::int32_t left) {
         return;
     }
     CurrentWindow = window;
-    if (top == 2)
-        top = -20;
-    else if (top == 3)
-        top = ToolboxProgram.UsableHeight - window->height();
-    if (left == 2)
-        left = 0;
-    else if (left == 1)
-        left = ToolboxProgram.UsableWidth / 2 - window->width() / 2;
     window->setLeft(left);
     window->setTop(top);
 }

@@ -15,6 +15,7 @@
 #include "app/command_dispatcher.h"
 #include "app/init_shared_data.h"
 #include "classlib/application.h"
+#include "classlib/input_simulation.h"
 #include "classlib/menu.h"
 #include "classlib/seams.h"
 #include "forms/window_registry.h"
@@ -105,20 +106,41 @@ class FrameTest : public ::testing::Test {
         for (int tag : tags) ToolboxCall(tbMenuItem, 0, tag, 2, enabled ? 1 : 0);
     }
 
+    // The shown command buttons of the main window, with their places on the screen.
+    std::vector<std::pair<int, QRect>> CommandButtonsOnScreen() {
+        std::vector<std::pair<int, QRect>> buttons;
+        for (int tag : {900, 910, 920, 930}) {
+            if (!Shown(tag)) continue;
+            const TControl* button = Item(tag);
+            buttons.push_back(
+                {tag, QRect(main->clientToGlobal(QPoint(button->left(), button->top())),
+                            QSize(button->width(), button->height()))});
+        }
+        return buttons;
+    }
     // The shown command buttons of the main window that the window's frame covers.
     std::vector<int> ButtonsUnder(int window) {
         const TForm* form = FindWindow(window);
         if (!form) return {};
         const QRect frame(form->left(), form->top(), form->width(), form->height());
         std::vector<int> covered;
-        for (int tag : {900, 910, 920, 930}) {
-            if (!Shown(tag)) continue;
-            const TControl* button = Item(tag);
-            const QRect onScreen(main->clientToGlobal(QPoint(button->left(), button->top())),
-                                 QSize(button->width(), button->height()));
-            if (frame.intersects(onScreen)) covered.push_back(tag);
-        }
+        for (const auto& [tag, button] : CommandButtonsOnScreen())
+            if (frame.intersects(button)) covered.push_back(tag);
         return covered;
+    }
+    // Study gene sharing (910) or Study inbreeding (920) as a student reaches it: its command
+    // button where the main window shows it, else its menu item (a main window made small shows
+    // no command buttons).
+    void ChooseStudy(int button) {
+        const TControl* control = Item(button);
+        ASSERT_NE(control, nullptr);
+        const QPoint centre(control->left() + control->width() / 2,
+                            control->top() + control->height() / 2);
+        if (control->visible() &&
+            QRect(0, 0, main->clientWidth(), main->clientHeight()).contains(centre))
+            SendClick(*main, centre);
+        else
+            ChooseMenu(button == 910 ? 143 : 144);
     }
     // Whether the window's frame lies on the usable screen.
     bool OnUsableScreen(int window) {

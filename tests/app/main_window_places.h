@@ -27,13 +27,15 @@ inline QRect VisibleDrawingArea(const TForm& main) {
         .intersected(ScreenRect());
 }
 
-// The main window, of the usable screen's size, with its frame's corner at (left, top) on a
-// screen of that size; or, with menuBarBottom set, so low that its menu bar ends there.
+// The main window, of the usable screen's size or of the size given, with its frame's corner at
+// (left, top) on a screen of that size; or, with menuBarBottom set, so low that its menu bar ends
+// there.
 struct MainWindowPlace {
     const char* name;
     int screenWidth, screenHeight;
     int left, top;
     int menuBarBottom = 0;
+    int width = 0, height = 0;  // 0: the usable screen's
 };
 
 inline void PrintTo(const MainWindowPlace& place, std::ostream* out) {
@@ -51,18 +53,36 @@ inline const std::vector<MainWindowPlace>& MainWindowPlaces() {
         {"low on a large screen", 1280, 1024, 100, 560},
         {"near the right edge", 1280, 1024, 600, 100},
         {"partly past the left edge", 1280, 1024, -150, 100},
+        {"past the right edge", 1024, 768, 524, 0},
+        {"past the right edge, large screen", 1280, 1024, 780, 0},
+        {"low", 1024, 768, 0, 418},
+        {"made small", 1024, 768, 150, 100, 0, 640, 480},
+        {"made small, large screen", 1280, 1024, 400, 300, 0, 640, 480},
+        {"wide screen", 1366, 768, 0, 0},
+        {"wide screen, past the right edge", 1366, 768, 866, 0},
+        {"wide screen, low", 1366, 768, 171, 300},
+        {"wide screen, made small", 1366, 768, 363, 144, 0, 640, 480},
     };
     return places;
 }
 
-// Sets the screen and puts the main window there. Start-up sizes the main window by the screen,
-// and the simulation lays pedigrees out by that size: this comes before a pedigree is set up.
+// The frame that a common window manager draws: 1 pixel at the sides and the bottom, a 20-pixel
+// title bar.
+inline void FrameWindowsAsAWindowManagerDoes() {
+    WindowManagerFrameSeam() = QMargins(1, 20, 1, 1);
+}
+
+// Sets the screen and puts the main window there, framed as a window manager frames it.
+// Start-up sizes the main window by the screen, and the simulation lays pedigrees out by that
+// size: this comes before a pedigree is set up.
 inline void PlaceMainWindow(TForm& main, const MainWindowPlace& place) {
+    FrameWindowsAsAWindowManagerDoes();
     TestSeams().screen = ScreenInfo{place.screenWidth, place.screenHeight};
     ToolboxProgram.UsableWidth = std::min(place.screenWidth, 1024);
     ToolboxProgram.UsableHeight = std::min(place.screenHeight, 768);
     ToolboxCall(tbShowWindow, 753);
-    ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
+    ToolboxCall(tbSizeWindow, 753, place.width ? place.width : ToolboxProgram.UsableWidth,
+                place.height ? place.height : ToolboxProgram.UsableHeight);
     ToolboxCall(tbMoveWindow, 753, 0, 0, 0);
     const int menuBarBelowTop = main.clientToGlobal(QPoint(0, 0)).y() - main.top();
     const int top = place.menuBarBottom ? place.menuBarBottom - menuBarBelowTop : place.top;

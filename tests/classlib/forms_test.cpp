@@ -4,6 +4,7 @@
 #include "classlib/form_widgets.h"
 #include "classlib/input_simulation.h"
 #include "classlib/menu.h"
+#include "classlib/seams.h"
 #include "classlib/windowed_controls.h"
 #include "classlib_fixture.h"
 
@@ -234,6 +235,40 @@ TEST_F(FormListTest, HiddenWindowShownBeforeIsMovedLikeAShownOne) {
         EXPECT_EQ(QPoint(form->left(), form->top()), QPoint(300, 200));
     }
     EXPECT_EQ(hidden->clientToGlobal(QPoint(0, 0)), shown->clientToGlobal(QPoint(0, 0)));
+}
+
+// Framed as a window manager frames them: a shown window's frame is its own, round its client
+// area; a window not shown yet takes the frame of the shown windows, so that it lands with its
+// frame where the program puts it, and a dialog stands centred by its frame.
+TEST_F(FormListTest, WindowsNotShownYetTakeTheFrameOfTheShownOnes) {
+    const QMargins frame(1, 20, 1, 1);
+    WindowManagerFrameSeam() = frame;
+    auto* main = new TForm(753);
+    main->show();
+    main->setLeft(100);
+    main->setTop(50);
+    const auto frameOf = [](const TForm* form) {
+        return QRect(form->left(), form->top(), form->width(), form->height());
+    };
+    EXPECT_EQ(frameOf(main),
+              QRect(100, 50, main->formWidget()->width() + 2, main->formWidget()->height() + 21));
+    EXPECT_EQ(main->formWidget()->geometry().topLeft(), QPoint(101, 70));
+    auto* tool = new TForm(220);
+    tool->setFloating(true);
+    EXPECT_EQ(tool->frameMargins(), frame);
+    tool->setLeft(300);
+    tool->setTop(200);
+    const QRect placed = frameOf(tool);
+    tool->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frameOf(tool), placed);
+    EXPECT_EQ(placed.topLeft(), QPoint(300, 200));
+    EXPECT_EQ(tool->formWidget()->geometry().topLeft(), QPoint(301, 220));
+    auto* dialog = new TForm(223);
+    dialog->makeDialog();
+    dialog->show();
+    const QPoint offCentre = frameOf(dialog).center() - frameOf(main).center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
 }
 
 // ---- dialogs ----

@@ -59,8 +59,7 @@ TEST_P(PalettePlaceTest, PaletteStandsAtTheDrawingAreasCornerOnTheScreen) {
     OpenToolPalette(2);
     TForm* palette = TApplication::instance().findForm(211);
     ASSERT_NE(palette, nullptr);
-    const QSize size(palette->clientWidth() + FrameRoomWidth,
-                     palette->clientHeight() + FrameRoomHeight);
+    const QSize size(palette->width(), palette->height());
     const QRect screen = test::ScreenRect();
     const QPoint corner = main->clientToGlobal(QPoint(0, 0));
     const QPoint expected(std::clamp(corner.x(), 5, screen.right() + 1 - size.width()),

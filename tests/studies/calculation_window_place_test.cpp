@@ -1,6 +1,6 @@
 // Where the study bar, the path list, the questions and the coefficient window of a calculation
 // study stand: on the screen, clear of the individuals they concern and of the menu bar.
-#include "tests/studies/calculation_study_fixture.h"
+#include "tests/studies/calculation_window_place_fixture.h"
 
 namespace tvl::test {
 namespace {
@@ -82,67 +82,6 @@ TEST_F(CalculationStudyTest, PathListStandsRightOfTheLettersAndOnTheScreen) {
     }
 }
 
-// ---- windows over the individuals of a study ----
-
-class CalculationWindowPlaceTest : public CalculationStudyTest {
-  protected:
-    void SetUp() override {
-        CalculationStudyTest::SetUp();
-        RecordAskedWindows(asked);
-    }
-
-    // Stored pedigree k set up as the chooser does it. Drawn low, as a student may draw it in
-    // the editor, its generations stand closer together and its lowest symbols just above the
-    // command buttons.
-    void SetUpStored(int k, bool low) {
-        SharedData.App.ChooserChoice = k;
-        SharedData.App.ProceedFlag = 1;
-        SetUpPedigree(false);
-        asked.clear();
-        if (!low) return;
-        PedigreeData& ped = SharedData.Pedigree;
-        int lowest = 0;
-        for (int i = 1; i <= ped.IndividualCount; ++i)
-            lowest = std::max(lowest, ped.IndividualBox[i].bottom);
-        const int bottom = Item(910)->top() - 10;
-        for (int i = 1; i <= ped.IndividualCount; ++i) {
-            Rect& box = ped.IndividualBox[i];
-            OffsetRect(box, 0, bottom - (lowest - box.bottom) * 2 / 3 - box.bottom);
-        }
-        RedrawIndividualSymbols();
-        DrawDescentLines();
-    }
-
-    // Traces every pathway of the choice as the finder gives it, then "Done" and "Next".
-    void TraceAllAndGoOn() {
-        const PathwayTables& t = SharedData.Pathways;
-        for (int n = 1; n <= StoredPathwayCount(t); ++n) {
-            script.clear();
-            for (int k = 1; k <= t.PathwayLength[n]; ++k)
-                script.insert(script.end(), 2, {Centre(t.ComputedPathways[n][k]), true});
-            script.push_back({script.back().first, false});
-            const Point start = script.front().first;
-            SendMouse(*main, MouseAction::Press, QPoint(start.h, start.v));
-            SendMouse(*main, MouseAction::Release, QPoint(start.h, start.v));
-        }
-        Click(kStudyBar, 650);
-        Click(kStudyBar, 652);
-        ASSERT_TRUE(WindowShown(kCoefficientWindow));
-    }
-
-    // The questions asked since the last look and the coefficient window, when shown.
-    void ExpectWindowsClearOf(std::initializer_list<int> individuals) {
-        for (const auto& [window, frame] : asked)
-            EXPECT_EQ(CoveredBy(frame, *main, individuals), "") << "window " << window;
-        asked.clear();
-        if (!WindowShown(kCoefficientWindow)) return;
-        EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kCoefficientWindow)), *main, individuals), "")
-            << "window 340";
-    }
-
-    std::vector<std::pair<int, QRect>> asked;
-};
-
 class StoredPedigreeWindowPlaceTest : public CalculationWindowPlaceTest,
                                       public ::testing::WithParamInterface<int> {};
 
@@ -196,7 +135,7 @@ TEST_F(CalculationWindowPlaceTest, ClueQuestionAndPathListLeaveTheChoiceFree) {
             EXPECT_EQ(asked[0].first, 223);
             ExpectWindowsClearOf(chosen);
             ASSERT_TRUE(WindowShown(kPathList));
-            EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, chosen), "");
+            EXPECT_EQ(CoveredBy(FrameOf(*FindWindow(kPathList)), *main, chosen), "");
         };
         Click(753, 920);
         ClickIndividual(7);
@@ -213,44 +152,55 @@ TEST_F(CalculationWindowPlaceTest, ClueQuestionAndPathListLeaveTheChoiceFree) {
 INSTANTIATE_TEST_SUITE_P(StoredPedigrees, StoredPedigreeWindowPlaceTest,
                          ::testing::Values(1, 2, 3));
 
-// The coefficient window kept at the foot after an answered pair moves off the next pair, whose
-// second individual stands low.
-TEST_F(CalculationWindowPlaceTest, CoefficientWindowKeptFromTheLastChoiceLeavesTheNextFree) {
-    SetUpStored(1, false);
-    Rect& child = SharedData.Pedigree.IndividualBox[7];
-    OffsetRect(child, 0, 480 - child.top);
-    RedrawIndividualSymbols();
-    Click(753, 910);
-    ChoosePairByPresses(3, 4);
-    TraceAllAndGoOn();
-    ExpectWindowsClearOf({3, 4});
-    Type(2, "2");
-    Click(kCoefficientWindow, 674);
-    ASSERT_EQ(Prompt(), kRelationshipRight);
-    Click(kStudyBar, 654);
-    SharedData.Study.UseCoancestry = 1;
-    ChoosePairByPresses(5, 7);
-    TraceAllAndGoOn();
-    ExpectWindowsClearOf({5, 7});
+// The coefficient window of an answered pair, kept for the next pair: where it stands on the
+// screen clear of the next pair and the path list, it stays, also where the student moved it
+// partly out of the main window; where it covers the next pair (the child drawn low), it moves
+// off it. Windows framed as a window manager frames them, on a screen larger than the main window.
+TEST_F(CalculationWindowPlaceTest, CoefficientWindowKeptFromTheLastChoiceStaysWhereItIsFree) {
+    struct Case {
+        const char* name;
+        QPoint movedTo;  // where the student drags its frame's corner; (0, 0): not moved
+        int childTop;    // the child's symbol moved down to this top; 0: as stored
+        bool stays;
+    };
+    const Case cases[] = {
+        {"kept at the foot of the main window", {}, 0, true},
+        {"moved partly past the main window's right edge", {600, 650}, 0, true},
+        {"kept over the child of the next pair", {}, 480, false},
+    };
+    PlaceMainWindow(*main, {"where the program puts it, large screen", 1280, 1024, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpStored(1, false);
+        if (c.childTop) {
+            Rect& child = SharedData.Pedigree.IndividualBox[7];
+            OffsetRect(child, 0, c.childTop - child.top);
+            RedrawIndividualSymbols();
+        }
+        ChooseStudy(910);
+        SharedData.Study.UseCoancestry = 0;
+        ChoosePairByPresses(3, 4);
+        TraceAllAndGoOn();
+        TForm* window = FindWindow(kCoefficientWindow);
+        if (!c.movedTo.isNull()) {
+            // The window manager moves the frame; the client area follows inside it.
+            const QPoint client = window->formWidget()->geometry().topLeft();
+            window->formWidget()->move(client + c.movedTo - FrameOf(*window).topLeft());
+        }
+        const QPoint kept = FrameOf(*window).topLeft();
+        Type(2, "2");
+        Click(kCoefficientWindow, 674);
+        ASSERT_EQ(Prompt(), kRelationshipRight);
+        Click(kStudyBar, 654);
+        SharedData.Study.UseCoancestry = 1;
+        ChoosePairByPresses(5, 7);
+        TraceAllAndGoOn();
+        EXPECT_EQ(FrameOf(*window).topLeft() == kept, c.stays);
+        if (!c.movedTo.isNull()) EXPECT_FALSE(FrameOf(*main).contains(FrameOf(*window)));
+        ExpectWindowsClearOf({5, 7});
+        ChooseStudy(910);
+    }
 }
-
-// ---- the main window moved about the screen ----
-
-class MovedMainWindowTest : public CalculationWindowPlaceTest,
-                            public ::testing::WithParamInterface<MainWindowPlace> {
-  protected:
-    void SetUp() override {
-        CalculationWindowPlaceTest::SetUp();
-        PlaceMainWindow(*main, GetParam());
-    }
-
-    // The individual's centre on the screen, where it lies in the part of the drawing area
-    // that the screen shows.
-    bool CentreOnScreen(int i, QPoint& point) {
-        point = main->clientToGlobal(QPoint(Centre(i).h, Centre(i).v));
-        return VisibleDrawingArea(*main).contains(point);
-    }
-};
 
 // On the first-cousin pedigree as stored and drawn low, and on the self-fertilisation pedigree
 // drawn in one column: the study bar lies on the screen clear of every individual and of the
@@ -262,9 +212,9 @@ TEST_P(MovedMainWindowTest, StudyBarLeavesEveryIndividualToItsClick) {
         SetUpStored(k, low);
         std::vector<int> everyone;
         for (int i = 1; i <= SharedData.Pedigree.IndividualCount; ++i) everyone.push_back(i);
-        Click(753, 910);
+        ChooseStudy(910);
         ASSERT_TRUE(WindowShown(kStudyBar));
-        const QRect bar = FrameWithRoom(*FindWindow(kStudyBar));
+        const QRect bar = FrameOf(*FindWindow(kStudyBar));
         EXPECT_EQ(CoveredBy(bar, *main, {}), "");  // the screen's edge, the menu bar
         EXPECT_EQ(IndividualsUnder(bar, *main, everyone), std::vector<int>{});
         EXPECT_EQ(ButtonsUnder(kStudyBar), std::vector<int>{});
@@ -275,51 +225,11 @@ TEST_P(MovedMainWindowTest, StudyBarLeavesEveryIndividualToItsClick) {
             EXPECT_EQ(WindowOver(centre, {kStudyBar}), 0);
             ClickIndividual(i);
             EXPECT_EQ(SharedData.Study.PairFirst, i);
-            Click(753, 910);
-            Click(753, 910);
+            ChooseStudy(910);
+            ChooseStudy(910);
         }
-        Click(753, 910);
+        ChooseStudy(910);
     }
-}
-
-// The first cousins' child and the cousins studied to the coefficient window, the clue question
-// on the way, and the question on more than 20 pathways for a pair of the sib-mating pedigree:
-// every window lies on the screen, clear of the chosen individuals and of the menu bar.
-TEST_P(MovedMainWindowTest, WindowsOfAStudyLeaveTheChoiceFree) {
-    SetUpStored(1, false);
-    Click(753, 920);
-    ClickIndividual(7);
-    Drag({7, 5, 3, 1, 4, 6, 7});
-    Click(kStudyBar, 650);  // too early: the clue is offered
-    asked.clear();
-    Click(kStudyBar, 651);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, {7}), "") << "path list";
-    ExpectWindowsClearOf({7});
-    Click(kStudyBar, 650);
-    Click(kStudyBar, 652);
-    ASSERT_TRUE(WindowShown(kCoefficientWindow));
-    ExpectWindowsClearOf({7});
-    Click(753, 920);
-
-    Click(753, 910);
-    SharedData.Study.UseCoancestry = 0;
-    AnswerModals({990});  // on with coancestry
-    ChoosePairByPresses(5, 7);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(CoveredBy(FrameWithRoom(*FindWindow(kPathList)), *main, {5, 7}), "") << "path list";
-    TraceAllAndGoOn();
-    ExpectWindowsClearOf({5, 7});
-    Click(753, 910);
-
-    SetUpStored(2, false);
-    Click(753, 910);
-    SharedData.Study.UseCoancestry = 1;
-    AnswerModals({990});
-    ChoosePairByPresses(9, 10);
-    ASSERT_EQ(asked.size(), 1u);
-    ExpectWindowsClearOf({9, 10});
-    Click(753, 910);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, MovedMainWindowTest, ::testing::ValuesIn(MainWindowPlaces()));

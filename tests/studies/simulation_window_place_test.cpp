@@ -95,8 +95,7 @@ TEST_F(SimulationWindowTest, InbreedingAnswerWindowLeavesTheIndividualFree) {
         ClickIndividual(c.individual);
         const TForm* window = FindWindow(342);
         ASSERT_NE(window, nullptr);
-        const QRect framed(window->left(), window->top(), window->width() + FrameRoomWidth,
-                           window->height() + FrameRoomHeight);
+        const QRect framed = FrameOf(*window);
         const Rect& b = Ped().IndividualBox[c.individual];
         const QRect box(main->clientToGlobal(QPoint(b.left, b.top)),
                         QSize(b.right - b.left, b.bottom - b.top));
@@ -163,7 +162,7 @@ class SimulationWindowPlaceTest : public SimulationWindowTest {
         ASSERT_NE(FindWindow(342), nullptr);
         // for a pair with the margin of 10 pixels that the window keeps free below it
         const int margin = individuals.size() == 2 ? 10 : 0;
-        const QRect frame = FrameWithRoom(*FindWindow(342)).adjusted(0, 0, 0, margin);
+        const QRect frame = FrameOf(*FindWindow(342)).adjusted(0, 0, 0, margin);
         EXPECT_EQ(CoveredBy(frame, *main, individuals), "") << "window 342";
         Type({"0", "1", "0", "1"});
         Press(970);
@@ -240,8 +239,13 @@ class MovedMainWindowSimulationTest : public SimulationWindowPlaceTest,
     // and a second click on it takes it back.
     void ExpectEveryIndividualToItsClick(int window) {
         ASSERT_TRUE(FindWindow(window) && FindWindow(window)->visible()) << window;
-        const QRect frame = FrameWithRoom(*FindWindow(window));
-        EXPECT_EQ(CoveredBy(frame, *main, {}), "") << window;  // the screen's edge, the menu bar
+        const QRect frame = FrameOf(*FindWindow(window));
+        // The screen's edge, and the menu bar where the window has room below it clear of the
+        // individuals and the command buttons.
+        std::vector<QRect> keptFree;
+        for (const auto& [tag, button] : CommandButtonsOnScreen()) keptFree.push_back(button);
+        for (int i : Everyone()) keptFree.push_back(AreaOf(*main, i));
+        EXPECT_EQ(CoveredBy(frame, *main, {}, keptFree), "") << window;
         EXPECT_EQ(IndividualsUnder(frame, *main, Everyone()), std::vector<int>{}) << window;
         for (int i : Everyone()) {
             const QPoint centre = main->clientToGlobal(At(Centre(i)));
@@ -262,7 +266,7 @@ class MovedMainWindowSimulationTest : public SimulationWindowPlaceTest,
 // window 342 for the child and for the child and its mother, with the question on that pair,
 // stays on the screen clear of them.
 TEST_P(MovedMainWindowSimulationTest, StudyBarAnswerWindowAndQuestionLeaveTheChoiceFree) {
-    PressMainButton(910);
+    ChooseStudy(910);
     ExpectEveryIndividualToItsClick(kStudyBarWindow);
     SharedData.Study.UseCoancestry = 0;
     AnswerModals({990});  // on with coancestry
@@ -270,11 +274,11 @@ TEST_P(MovedMainWindowSimulationTest, StudyBarAnswerWindowAndQuestionLeaveTheCho
     ClickIndividual(7);
     EXPECT_EQ(asked.size(), 1u);
     ExpectWindowsClearOf({5, 7});
-    PressMainButton(910);
-    PressMainButton(920);
+    ChooseStudy(910);
+    ChooseStudy(920);
     ClickIndividual(7);
     ExpectWindowsClearOf({7});
-    PressMainButton(920);
+    ChooseStudy(920);
 }
 
 // The guided tour's bar leaves every individual to its click; with a pair of its first step
@@ -288,14 +292,128 @@ TEST_P(MovedMainWindowSimulationTest, TourBarLeavesTheIndividualsToTheirClicks) 
     ClickIndividual(1);
     ClickIndividual(3);
     ASSERT_NE(FindWindow(342), nullptr);
-    const QRect bar = FrameWithRoom(*FindWindow(kTourBarWindow));
+    const QRect bar = FrameOf(*FindWindow(kTourBarWindow));
     EXPECT_EQ(CoveredBy(bar, *main, {}), "");
     EXPECT_EQ(IndividualsUnder(bar, *main, {1, 3}), std::vector<int>{});
-    EXPECT_FALSE(bar.intersects(FrameWithRoom(*FindWindow(342))));
+    EXPECT_FALSE(bar.intersects(FrameOf(*FindWindow(342))));
     ExpectWindowsClearOf({1, 3});
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, MovedMainWindowSimulationTest,
+                         ::testing::ValuesIn(MainWindowPlaces()));
+
+// ---- each window at its corner ----
+
+// The windows in the order the studies open them.
+const char* const kWindows[] = {
+    "study bar", "coancestry question, 5 and 7",       "answer window, 5 and 7", "answer window, 7",
+    "tour bar",  "answer window, 1 and 3 in the tour", "tour bar beside it",
+};
+
+// Measured with the frame of a common window manager (1 pixel at the sides and the bottom, a
+// 20-pixel title bar) and judged by the checks of the other placement tests.
+const CornerTable& ExpectedCorners() {
+    // clang-format off
+    static const CornerTable corners = {
+        {"where the program puts it",
+         {{13, 274}, {292, 86}, {202, 40}, {21, 125},
+          {378, 482}, {202, 250}, {378, 508}}},
+        {"where the program puts it, large screen",
+         {{13, 274}, {293, 86}, {203, 40}, {21, 125},
+          {378, 482}, {203, 250}, {378, 508}}},
+        {"moved right and down",
+         {{211, 424}, {491, 236}, {401, 190}, {219, 275},
+          {576, 632}, {401, 400}, {576, 658}}},
+        {"moved right and down, small screen",
+         {{161, 374}, {366, 186}, {276, 140}, {169, 225},
+          {526, 582}, {276, 342}, {526, 600}}},
+        {"menu bar ending at 600",
+         {{13, 568}, {292, 547}, {202, 501}, {21, 511},
+          {696, 642}, {202, 362}, {696, 642}}},
+        {"menu bar below the screen",
+         {{15, 587}, {292, 547}, {202, 501}, {21, 511},
+          {378, 661}, {202, 501}, {378, 394}}},
+        {"low on a large screen",
+         {{111, 834}, {391, 646}, {301, 600}, {119, 685},
+          {794, 917}, {597, 658}, {794, 917}}},
+        {"near the right edge",
+         {{611, 374}, {719, 186}, {629, 140}, {619, 225},
+          {976, 582}, {629, 350}, {976, 608}}},
+        {"partly past the left edge",
+         {{27, 582}, {349, 306}, {127, 140}, {5, 225},
+          {308, 582}, {127, 350}, {308, 608}}},
+        {"past the right edge",
+         {{535, 274}, {553, 86}, {313, 362}, {402, 125},
+          {722, 482}, {402, 250}, {722, 508}}},
+        {"past the right edge, large screen",
+         {{791, 274}, {809, 86}, {569, 362}, {658, 125},
+          {978, 482}, {658, 250}, {978, 508}}},
+        {"low",
+         {{13, 424}, {292, 482}, {202, 458}, {21, 511},
+          {696, 661}, {202, 218}, {696, 661}}},
+        {"made small",
+         {{161, 342}, {250, 186}, {160, 140}, {169, 224},
+          {161, 180}, {160, 342}, {161, 180}}},
+        {"made small, large screen",
+         {{411, 542}, {500, 386}, {410, 340}, {419, 424},
+          {411, 380}, {410, 542}, {411, 380}}},
+        {"wide screen",
+         {{13, 274}, {293, 86}, {203, 40}, {21, 125},
+          {378, 482}, {203, 250}, {378, 508}}},
+        {"wide screen, past the right edge",
+         {{877, 274}, {895, 86}, {655, 362}, {744, 125},
+          {1064, 482}, {744, 250}, {1064, 508}}},
+        {"wide screen, low",
+         {{182, 574}, {462, 386}, {372, 340}, {190, 425},
+          {865, 661}, {668, 400}, {865, 661}}},
+        {"wide screen, made small",
+         {{374, 386}, {463, 230}, {373, 184}, {382, 268},
+          {374, 224}, {373, 386}, {374, 224}}},
+    };
+    // clang-format on
+    return corners;
+}
+
+class SimulationWindowCornersTest : public MovedMainWindowSimulationTest {
+  protected:
+    void Record(const char* window, int tag) {
+        seen.push_back({window, FrameOf(*FindWindow(tag)).topLeft()});
+    }
+
+    std::vector<Corner> seen;
+};
+
+TEST_P(SimulationWindowCornersTest, EachWindowOfAStudyStandsAtItsCorner) {
+    ChooseStudy(910);
+    Record(kWindows[0], kStudyBarWindow);
+    SharedData.Study.UseCoancestry = 0;
+    AnswerModals({990});  // on with coancestry
+    ClickIndividual(5);
+    ClickIndividual(7);
+    ASSERT_EQ(asked.size(), 1u);
+    seen.push_back({kWindows[1], asked[0].second.topLeft()});
+    Record(kWindows[2], 342);
+    ExpectWindowsClearOf({5, 7});
+    ChooseStudy(910);
+    ChooseStudy(920);
+    ClickIndividual(7);
+    Record(kWindows[3], 342);
+    ExpectWindowsClearOf({7});
+    ChooseStudy(920);
+
+    AnswerModals({980});  // the tour
+    ChooseMenu(146);
+    ASSERT_EQ(SharedData.Study.TourRelationship, 1);  // parent and offspring
+    Record(kWindows[4], kTourBarWindow);
+    ClickIndividual(1);
+    ClickIndividual(3);
+    Record(kWindows[5], 342);
+    Record(kWindows[6], kTourBarWindow);
+
+    ExpectCorners(seen, ExpectedCorners(), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SimulationWindowCornersTest,
                          ::testing::ValuesIn(MainWindowPlaces()));
 
 }  // namespace

@@ -2,10 +2,13 @@
 // menu bar, the screen's edges and the individuals that the study is about.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -20,16 +23,12 @@
 #include "toolbox/toolbox_call.h"
 #include "toolbox/toolbox_globals.h"
 #include "toolbox/toolbox_ops.h"
-#include "toolbox/window_placement.h"
 
 namespace tvl::test {
 
-// The window as a window manager frames it, from its frame's top-left corner: its client area
-// with the room for a title bar and borders that the program leaves, which is more than the
-// offscreen platform's frame.
-inline QRect FrameWithRoom(const TForm& window) {
-    return QRect(window.left(), window.top(), window.clientWidth() + FrameRoomWidth,
-                 window.clientHeight() + FrameRoomHeight);
+// The window's frame on the screen; for a window not shown yet, the frame that it will get.
+inline QRect FrameOf(const TForm& window) {
+    return QRect(window.left(), window.top(), window.width(), window.height());
 }
 
 // What individual i takes up on the screen: its symbol, the room of a marker framing it, and
@@ -54,40 +53,90 @@ inline std::vector<int> IndividualsUnder(const QRect& frame, const TForm& main,
     return covered;
 }
 
-// Whether a frame of that size fits somewhere in bounds clear of the areas: every place is
-// tried, so that the answer does not depend on how the program searches.
-inline bool RoomFor(QSize size, const QRect& bounds, const std::vector<QRect>& areas) {
-    for (int y = bounds.top(); y + size.height() - 1 <= bounds.bottom(); ++y)
-        for (int x = bounds.left(); x + size.width() - 1 <= bounds.right(); ++x) {
+// The fewest of the areas that a frame of that size meets in bounds, of every place there. A frame
+// slid up or left meets no new area until its edge reaches one, so the places at bounds' left or
+// top, or just past an area's right or bottom edge, give the fewest.
+inline std::size_t FewestMet(QSize size, const QRect& bounds, const std::vector<QRect>& areas) {
+    std::vector<int> xs{bounds.left()}, ys{bounds.top()};
+    for (const QRect& area : areas) {
+        xs.push_back(area.right() + 1);
+        ys.push_back(area.bottom() + 1);
+    }
+    std::size_t fewest = areas.size();
+    for (int y : ys)
+        for (int x : xs) {
             const QRect frame(QPoint(x, y), size);
-            if (std::none_of(areas.begin(), areas.end(),
-                             [&](const QRect& area) { return frame.intersects(area); }))
-                return true;
+            if (!bounds.contains(frame)) continue;
+            const auto met = static_cast<std::size_t>(
+                std::count_if(areas.begin(), areas.end(),
+                              [&](const QRect& area) { return frame.intersects(area); }));
+            fewest = std::min(fewest, met);
         }
-    return false;
+    return fewest;
 }
 
-// What the frame covers of the space past the screen's edges; of the individuals named, where
-// the screen has room for a frame of its size clear of them, or of more than one of them where
-// it has not; and of the menu bar, where the drawing area below it has room clear of them.
-// Empty when it covers none of these.
+// Whether a frame of that size fits somewhere in bounds clear of the areas.
+inline bool RoomFor(QSize size, const QRect& bounds, const std::vector<QRect>& areas) {
+    return FewestMet(size, bounds, areas) == 0 && size.width() <= bounds.width() &&
+           size.height() <= bounds.height();
+}
+
+// What the frame covers of the space past the screen's edges; of the individuals named, any
+// where the screen has room for a frame of its size clear of them, else more than the fewest
+// that it must cover in the drawing area that the screen shows (or on the screen where it does
+// not fit there); of the other areas given (windows, buttons), where the screen has room for it
+// clear of them and of the individuals; and of the menu bar, where the drawing area below it
+// has that room. Empty when it covers none of these.
 inline std::string CoveredBy(const QRect& frame, const TForm& main,
-                             std::initializer_list<int> individuals) {
-    std::vector<QRect> areas;
-    for (int i : individuals) areas.push_back(AreaOf(main, i));
+                             std::initializer_list<int> individuals,
+                             const std::vector<QRect>& others = {}) {
+    std::vector<QRect> studied;
+    for (int i : individuals) studied.push_back(AreaOf(main, i));
+    std::vector<QRect> areas = others;
+    areas.insert(areas.end(), studied.begin(), studied.end());
     const QRect placeable = ScreenRect().adjusted(5, 5, 0, 0);
+    const QRect area = VisibleDrawingArea(main).intersected(placeable);
     const QPoint origin = main.clientToGlobal(QPoint(0, 0));
     const int bar = main.formWidget()->menuBarHeight();
     const QRect menuBar(origin.x(), origin.y() - bar, main.clientWidth(), bar);
     std::string covered;
-    if (frame.intersects(menuBar) &&
-        RoomFor(frame.size(), VisibleDrawingArea(main).intersected(placeable), areas))
-        covered += " the menu bar";
+    if (frame.intersects(menuBar) && RoomFor(frame.size(), area, areas)) covered += " the menu bar";
     if (!ScreenRect().contains(frame)) covered += " the screen's edge";
     const std::vector<int> under = IndividualsUnder(frame, main, individuals);
-    if (!under.empty() && (under.size() > 1 || RoomFor(frame.size(), placeable, areas)))
+    const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+    if (!under.empty() &&
+        (RoomFor(frame.size(), placeable, studied) ||
+         under.size() > FewestMet(frame.size(), fits ? area : placeable, studied)))
         for (int i : under) covered += " individual " + std::to_string(i);
+    for (const QRect& other : others)
+        if (frame.intersects(other) && RoomFor(frame.size(), placeable, areas))
+            covered += " another area to keep free";
     return covered;
+}
+
+// A window and the top-left corner of its frame.
+struct Corner {
+    std::string window;
+    QPoint corner;
+};
+
+// The corners of the windows of a study, in the order the study opens them, by the main
+// window's place.
+using CornerTable = std::map<std::string, std::vector<QPoint>>;
+
+// The corners seen are those the table gives for the place; where it gives none, the failure
+// lists the corners seen.
+inline void ExpectCorners(const std::vector<Corner>& seen, const CornerTable& table,
+                          const std::string& place) {
+    std::string measured;
+    for (const Corner& c : seen)
+        measured +=
+            "{" + std::to_string(c.corner.x()) + ", " + std::to_string(c.corner.y()) + "}, ";
+    const auto expected = table.find(place);
+    ASSERT_NE(expected, table.end()) << "measured: " << measured;
+    ASSERT_EQ(seen.size(), expected->second.size()) << "measured: " << measured;
+    for (std::size_t n = 0; n < seen.size(); ++n)
+        EXPECT_EQ(seen[n].corner, expected->second[n]) << seen[n].window;
 }
 
 // Shows the main window over the usable screen, and records every modal window with its frame
@@ -97,7 +146,7 @@ inline void RecordAskedWindows(std::vector<std::pair<int, QRect>>& asked) {
     ToolboxCall(tbSizeWindow, 753, ToolboxProgram.UsableWidth, ToolboxProgram.UsableHeight);
     const auto scripted = TestSeams().modalResponder;
     TestSeams().modalResponder = [&asked, scripted](TForm& form) {
-        asked.push_back({form.tag(), FrameWithRoom(form)});
+        asked.push_back({form.tag(), FrameOf(form)});
         return scripted(form);
     };
 }
@@ -107,7 +156,7 @@ inline void RecordAskedWindows(std::vector<std::pair<int, QRect>>& asked) {
 inline int WindowOver(QPoint point, std::initializer_list<int> windows) {
     for (int window : windows) {
         const TForm* form = FindWindow(window);
-        if (form && form->visible() && FrameWithRoom(*form).contains(point)) return window;
+        if (form && form->visible() && FrameOf(*form).contains(point)) return window;
     }
     return 0;
 }

@@ -78,7 +78,7 @@ struct KeepCase {
 
 // A window of 300 x 300 kept in the drawing area below the menu bar where it fits there, and
 // on the screen first.
-TEST(KeepOnScreen, TheDrawingAreaWhereItFitsTheScreenAlways) {
+TEST(MoveIntoArea, TheDrawingAreaWhereItFitsTheScreenAlways) {
     const Rect small{0, 0, 1024, 768}, large{0, 0, 1280, 1024};
     const std::vector<KeepCase> cases = {
         {"at the corner, over the menu bar", ScreenFromCorner(1024, 768, 38), {100, 10}, {100, 38}},
@@ -105,10 +105,32 @@ TEST(KeepOnScreen, TheDrawingAreaWhereItFitsTheScreenAlways) {
     };
     for (const KeepCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(KeepOnScreen(c.corner, 300, 300, c.screen), c.expected);
+        EXPECT_EQ(MoveIntoArea(c.corner, 300, 300, c.screen), c.expected);
     }
     // A window wider and higher than the screen keeps its corner 5 from the screen's edges.
-    EXPECT_EQ(KeepOnScreen({50, 50}, 1100, 800, ScreenFromCorner(1024, 768, 38)), (Point{5, 5}));
+    EXPECT_EQ(MoveIntoArea({50, 50}, 1100, 800, ScreenFromCorner(1024, 768, 38)), (Point{5, 5}));
+}
+
+// A window stays where it lies on the screen, 5 pixels in from its left and top edges, also
+// outside the main window's drawing area, clear of what it must leave free.
+TEST(MayStay, OnTheScreenAndClear) {
+    const UsableScreen screen{{0, 0, 1280, 1024}, {201, 188, 1225, 918}, 170};
+    const std::vector<Rect> studied = {{400, 300, 460, 350}};
+    struct Case {
+        const char* name;
+        Rect frame;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"in the drawing area", {300, 400, 922, 745}, true},
+        {"partly past the drawing area, on the screen", {600, 650, 1222, 995}, true},
+        {"at the screen's bottom right corner", {658, 679, 1280, 1024}, true},
+        {"past the screen's right edge", {659, 650, 1281, 995}, false},
+        {"4 pixels from the screen's left edge", {4, 650, 626, 995}, false},
+        {"over the studied individual", {100, 200, 722, 545}, false},
+        {"just below the studied individual", {100, 351, 722, 696}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MayStay(c.frame, studied, screen), c.stays) << c.name;
 }
 
 struct ClearCase {
@@ -193,6 +215,15 @@ TEST(PlaceClearOf, NearestPlaceClearOfWhatItMustAndWouldRatherLeaveFree) {
         EXPECT_EQ(PlaceClearOf(c.wanted, 300, c.height, c.mustAvoid, c.ratherAvoid, c.screen),
                   c.expected);
     }
+    // Past the screen's right edge, the pedigree fills the part of the drawing area that shows:
+    // a window that would rather leave it free than stand in the drawing area goes left of the
+    // main window; one that would rather stand in the drawing area stays over the pedigree.
+    const UsableScreen pastRight{{0, 0, 1024, 768}, {500, 38, 1524, 806}, 20};
+    const std::vector<Rect> pedigree = {{500, 38, 1024, 768}};
+    EXPECT_EQ(PlaceClearOf({600, 100}, 300, 200, {}, pedigree, pastRight,
+                           RatherAvoid::BeforeTheDrawingArea),
+              (Point{200, 100}));
+    EXPECT_EQ(PlaceClearOf({600, 100}, 300, 200, {}, pedigree, pastRight), (Point{600, 100}));
     // A window 150 x 740 beside individuals filling the left of a moved main window's drawing
     // area: over the menu bar, right of them, rather than off the main window to their left.
     const UsableScreen moved{{0, 0, 1280, 1024}, {201, 188, 1225, 918}, 170};
