@@ -129,7 +129,7 @@ QRect TForm::frameRect() const {
 
 // The frame that the window manager drew round the shown window.
 QMargins TForm::ownFrame() const {
-    const auto& seam = WindowManagerFrameSeam();
+    const auto& seam = TestSeams().windowManagerFrame;
     if (seam && widget_->isVisible()) return *seam;
     const QRect frame = widget_->frameGeometry(), client = widget_->geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(),
@@ -160,7 +160,7 @@ QMargins TForm::frameMargins() const {
 
 void TForm::moveFrameTo(QPoint corner) {
     const QMargins frame = frameMargins();
-    const bool seamed = WindowManagerFrameSeam().has_value();
+    const bool seamed = TestSeams().windowManagerFrame.has_value();
     // Qt moves a shown window by its frame, which the seam's stands in for: the window is then
     // moved by its client area.
     if ((widget_->isVisible() && !seamed) || frame.isNull()) {

@@ -15,12 +15,6 @@ Seams& TestSeams() {
 
 void ResetSeams() {
     TestSeams() = Seams{};
-    WindowManagerFrameSeam().reset();
-}
-
-std::optional<QMargins>& WindowManagerFrameSeam() {
-    static std::optional<QMargins> frame;
-    return frame;
 }
 
 bool NoOneToAnswerDialogs() {

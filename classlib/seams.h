@@ -65,12 +65,11 @@ struct Seams {
     // Paths that cannot be looked at, as the system refuses them where a folder on the way may
     // not be entered.
     std::function<bool(const std::string& path)> lookUpRefused;
+    // Margins of the frame that a window manager draws round each shown window, which the
+    // offscreen platform does not draw: set, every shown window acts as if it had that frame
+    // (for its frame rectangle, its moves and the frames that windows not shown yet take from it).
+    std::optional<QMargins> windowManagerFrame;
 };
-
-// Margins of the frame that a window manager draws round each shown window, which the
-// offscreen platform does not draw: set, every shown window acts as if it had that frame (for
-// its frame rectangle, its moves and the frames that windows not shown yet take from it).
-std::optional<QMargins>& WindowManagerFrameSeam();
 
 // The one set of seams; tests assign members and call ResetSeams when done.
 Seams& TestSeams();

@@ -69,7 +69,7 @@ inline const std::vector<MainWindowPlace>& MainWindowPlaces() {
 // The frame that a common window manager draws: 1 pixel at the sides and the bottom, a 20-pixel
 // title bar.
 inline void FrameWindowsAsAWindowManagerDoes() {
-    WindowManagerFrameSeam() = QMargins(1, 20, 1, 1);
+    TestSeams().windowManagerFrame = QMargins(1, 20, 1, 1);
 }
 
 // Sets the screen and puts the main window there, framed as a window manager frames it.

@@ -242,7 +242,7 @@ TEST_F(FormListTest, HiddenWindowShownBeforeIsMovedLikeAShownOne) {
 // frame where the program puts it, and a dialog stands centred by its frame.
 TEST_F(FormListTest, WindowsNotShownYetTakeTheFrameOfTheShownOnes) {
     const QMargins frame(1, 20, 1, 1);
-    WindowManagerFrameSeam() = frame;
+    TestSeams().windowManagerFrame = frame;
     auto* main = new TForm(753);
     main->show();
     main->setLeft(100);
