@@ -122,9 +122,9 @@ void TForm::setTop(int top) {
 // and a hidden window whose frame is known (kept, or taken from the shown windows) is placed by
 // its client area inside that frame.
 QRect TForm::frameRect() const {
-    if (widget_->isVisible()) return widget_->geometry().marginsAdded(ownFrame());
-    if (!keptFrame_.isNull()) return QRect(keptCorner_, widget_->size().grownBy(keptFrame_));
-    return widget_->geometry().marginsAdded(borrowedFrame());
+    if (!widget_->isVisible() && !keptFrame_.isNull())
+        return QRect(keptCorner_, widget_->size().grownBy(keptFrame_));
+    return widget_->geometry().marginsAdded(frameMargins());
 }
 
 // The frame that the window manager drew round the shown window.
@@ -152,18 +152,22 @@ QMargins TForm::borrowedFrame() const {
     return fromMain;
 }
 
+// A window just shown has no frame yet until the window manager says what it drew: until then
+// it counts the frame it is expected to get, as a window not shown yet does.
 QMargins TForm::frameMargins() const {
     if (!widget_) return QMargins();
-    if (widget_->isVisible()) return ownFrame();
+    if (widget_->isVisible())
+        if (const QMargins own = ownFrame(); !own.isNull()) return own;
     return keptFrame_.isNull() ? borrowedFrame() : keptFrame_;
 }
 
 void TForm::moveFrameTo(QPoint corner) {
     const QMargins frame = frameMargins();
     const bool seamed = TestSeams().windowManagerFrame.has_value();
-    // Qt moves a shown window by its frame, which the seam's stands in for: the window is then
-    // moved by its client area.
-    if ((widget_->isVisible() && !seamed) || frame.isNull()) {
+    // Qt moves a shown window by the frame it knows; a seam's frame, or one that is only
+    // expected, is not Qt's: the window is then moved by its client area.
+    const bool framedByQt = widget_->isVisible() && !seamed && !ownFrame().isNull();
+    if (framedByQt || frame.isNull()) {
         widget_->move(corner);
         return;
     }

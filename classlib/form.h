@@ -63,9 +63,9 @@ class TForm : public QObject {
     int clientHeight() const;
     void setClientSize(int width, int height);
     void setMinimumClientSize(int width, int height);
-    // The margins of the window's frame: its own while it shows; else those it had when it last
-    // hid; else those that the window manager gives a shown window of its kind, or the main
-    // window. Null where no frame is known.
+    // The margins of the window's frame: its own while it shows and the window manager has
+    // framed it; else those it had when it last hid; else those that the window manager gives a
+    // shown window of its kind, or the main window. Null where no frame is known.
     QMargins frameMargins() const;
 
     bool visible() const;
