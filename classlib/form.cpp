@@ -129,8 +129,11 @@ QRect TForm::frameRect() const {
 
 // The frame that the window manager drew round the shown window.
 QMargins TForm::ownFrame() const {
-    const auto& seam = TestSeams().windowManagerFrame;
-    if (seam && widget_->isVisible()) return *seam;
+    const Seams& seams = TestSeams();
+    if (seams.windowManagerFrame && widget_->isVisible()) {
+        if (seams.frameNotReported && seams.frameNotReported(tag())) return QMargins();
+        return *seams.windowManagerFrame;
+    }
     const QRect frame = widget_->frameGeometry(), client = widget_->geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                     frame.right() - client.right(), frame.bottom() - client.bottom());

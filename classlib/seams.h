@@ -69,6 +69,9 @@ struct Seams {
     // offscreen platform does not draw: set, every shown window acts as if it had that frame
     // (for its frame rectangle, its moves and the frames that windows not shown yet take from it).
     std::optional<QMargins> windowManagerFrame;
+    // With windowManagerFrame set: true for the Tag of a shown window whose frame the window
+    // manager has not reported yet, as happens just after a window first shows.
+    std::function<bool(std::int32_t tag)> frameNotReported;
 };
 
 // The one set of seams; tests assign members and call ResetSeams when done.

@@ -271,6 +271,25 @@ TEST_F(FormListTest, WindowsNotShownYetTakeTheFrameOfTheShownOnes) {
     EXPECT_LE(offCentre.manhattanLength(), 2);
 }
 
+// Just after a window shows, the window manager has not yet said what frame it drew: the window
+// counts the frame it is about to get, and a move then puts that frame where it is asked for.
+TEST_F(FormListTest, AWindowJustShownCountsTheFrameItIsAboutToGet) {
+    const QMargins frame(1, 20, 1, 1);
+    TestSeams().windowManagerFrame = frame;
+    TestSeams().frameNotReported = [](std::int32_t tag) { return tag == 220; };
+    auto* main = new TForm(753);
+    main->show();
+    auto* tool = new TForm(220);
+    tool->setFloating(true);
+    tool->show();
+    EXPECT_EQ(tool->frameMargins(), frame);
+    tool->setLeft(300);
+    tool->setTop(200);
+    TestSeams().frameNotReported = nullptr;  // now the window manager reports the frame
+    EXPECT_EQ(QPoint(tool->left(), tool->top()), QPoint(300, 200));
+    EXPECT_EQ(tool->formWidget()->geometry().topLeft(), QPoint(301, 220));
+}
+
 // ---- dialogs ----
 
 // A dialog's layout is fixed: the user can neither resize nor maximize it, nor minimize it
